@@ -1,0 +1,141 @@
+#include "threads/metric.h"
+
+#include <cmath>
+#include <optional>
+
+#include "threads/singles.h"
+
+namespace tarnwick::threads::metric {
+namespace {
+
+// Diameter factor A by nominal diameter; the gaps between the series have none.
+struct FactorRow {
+    float from, to, a;  // d from, d to (inclusive, as Singles), factor A
+};
+constexpr FactorRow kFactors[] = {
+    {-INFINITY, 11.0f, 8.32f},
+    {12.0f, 22.0f, 16.475f},
+    {24.0f, 45.0f, 32.72f},
+    {48.0f, 90.0f, 66.23f},
+    {95.0f, 180.0f, 106.1f},
+    {185.0f, INFINITY, 338.86f},
+};
+
+// Three-wire sizes by pitch; a row matches the Single nearest to its pitch.
+struct WireRow {
+    float pitch;      // mm, as Single
+    float preferred;  // d0, held as Single
+    double second;    // d0', held as double
+};
+constexpr WireRow kWires[] = {
+    // pitch, preferred wire, second-choice wire
+    {0.5f, 0.291f, 0},
+    {0.6f, 0.343f, 0.402},
+    {0.7f, 0.402f, 0.433},
+    {0.75f, 0.433f, 0.461},
+    {0.8f, 0.461f, 0.511},
+    {1.0f, 0.572f, 0.724},
+    {1.25f, 0.724f, 0.794},
+    {1.5f, 0.866f, 1.008},
+    {1.75f, 1.008f, 1.047},
+    {2.0f, 1.157f, 1.302},
+    {2.5f, 1.441f, 1.553},
+    {3.0f, 1.732f, 1.833},
+    {3.5f, 2.02f, 2.071},
+    {4.0f, 2.311f, 2.595},
+    {4.5f, 2.595f, 2.886},
+    {5.0f, 2.886f, 3.106},
+    {5.5f, 3.177f, 3.287},
+};
+
+std::optional<float> factorFor(float d)
+{
+    for (const FactorRow& row : kFactors)
+        if (d >= row.from && d <= row.to)
+            return row.a;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Outcome<Result> compute(const Input& in)
+{
+    const double d = in.d;
+    const double P = in.p;
+    if (!(P > 0))
+        return Failure{"螺距必须大于 0。"};
+    const auto factor = factorFor(in.d);
+    if (!factor)
+        return Failure{"公称直径落在两个直径系列之间(11<d<12、22<d<24、45<d<48、90<d<95 或 "
+                       "180<d<185),没有对应的直径系数。请输入 d≤11、12≤d≤22、24≤d≤45、"
+                       "48≤d≤90、95≤d≤180 或 d≥185 的公称直径。"};
+    const double A = *factor;
+
+    // The powers in the digits the tolerance formulas were set up with.
+    const double p23 = std::pow(std::exp(std::log(P) / 3), 2);
+    const double p04 = std::pow(std::exp(std::log(P) / 5), 2);
+    const double p07 = std::pow(std::exp(std::log(P) / 10), 7);
+    const double a01 = std::exp(std::log(A) / 10);
+
+    // es in micrometres, as a positive magnitude per class.
+    double esMagnitude = 0;
+    if (in.external == External::f6)
+        esMagnitude = 30 + 11 * P;
+    else if (in.external == External::g6)
+        esMagnitude = 15 + 11 * P;
+
+    Singles single;
+    Result r{};
+    r.txtwx3 = single(0.16 * P);
+    r.txtwx4 = single(0.125 * P);
+    r.txtwy3 = single(0.63145 * P);
+    r.txtwy4 = single(0.63145 * P);
+
+    r.txtmad1 = single(d);
+    r.txtMad3 = single(-esMagnitude / 1000);
+    r.txtMad4 = single(-((esMagnitude + 180 * p23) - 3.15 / std::sqrt(P)) / 1000);
+    r.txtPat1 = single(d - 0.64952 * P);
+    r.txtPat3 = r.txtMad3;
+    const double pitchLower = -(esMagnitude / 1000 + 90 * p04 * a01 / 1000);
+    r.txtPat4 = single(pitchLower);
+
+    const float T = single(118 * p04 * a01 / 1000);
+    r.txtinst1 = single(d - 0.64952 * P);
+    r.txtins1 = single(d - 1.0825 * P);
+    switch (in.internal) {
+    case Internal::H5:
+        r.txtinst4 = single(0.8 * T);
+        r.txtins4 = single(184 * p07 / 1000);
+        break;
+    case Internal::H6:
+        r.txtinst4 = T;
+        r.txtins4 = single(230 * p07 / 1000);
+        break;
+    case Internal::H7:
+        r.txtinst4 = single(T * 1.25);
+        r.txtins4 = single(230 * p07 / 1000 * 1.25);
+        break;
+    }
+
+    float d0 = 0;
+    double d0second = 0;
+    for (const WireRow& row : kWires)
+        if (in.p == row.pitch) {
+            d0 = row.preferred;
+            d0second = row.second;
+        }
+    r.txtPD1 = d0;
+    r.txtPiD = single(d - 1.515 * P + 3 * double(d0));
+    r.txtPiD2 = r.txtMad3;
+    r.txtPiD1 = r.txtPat4;
+    r.txtpd0 = d0second;
+    r.txtPD5 = 3 * d0second + (d - 1.515 * P);
+    r.txtPD6 = r.txtMad3;
+    r.txtPD7 = pitchLower;
+
+    if (!single.ok() || !std::isfinite(r.txtPD5))
+        return Failure{"计算结果超出了数值范围,请检查公称直径和螺距。"};
+    return r;
+}
+
+}  // namespace tarnwick::threads::metric

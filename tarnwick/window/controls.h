@@ -1,0 +1,81 @@
+#pragma once
+// The window is described by tables: one row per control, built by one loop (builder.cpp).
+#include <span>
+
+namespace tarnwick::window {
+
+enum class Kind {
+    Frame,   // group frame with a caption; its rectangle is relative to the tab strip
+    Label,   // caption only
+    Field,   // single-line text field, centred unless kLeft
+    Memo,    // multi-line text field with a vertical scroll bar
+    Option,  // option button; the buttons of one frame form one group
+    Button,  // push button
+    List,    // choice-only drop-down list
+    Line,    // horizontal ruled line
+    Slant,   // slanted fraction line between numerator and denominator
+};
+
+// Display pattern a result field keeps its text in.
+enum class Pattern {
+    None,
+    Fixed2,         // "#.00"
+    Fixed3,         // "#.000"
+    Fixed4,         // "#.0000"
+    MinorByClass,   // "#.000" for 1A(B) and 2A(B), "#.0000" for 3A(B): unified minor diameter
+};
+
+enum class Font {
+    Default,     // the window's font
+    Song10_5,    // "宋体" 10.5 pt: frames
+    NewSong10_5, // "新宋体" 10.5 pt: the frames that take a thread size
+    Song12,      // "宋体" 12 pt: the glossary text
+};
+
+// Flags
+inline constexpr unsigned kNone = 0;
+inline constexpr unsigned kChecked = 1;  // option selected at start
+inline constexpr unsigned kLeft = 2;     // field text left-aligned
+inline constexpr unsigned kDefault = 4;  // the window's default button
+inline constexpr unsigned kWrap = 8;     // label wraps its caption
+
+struct Control {
+    Kind kind;
+    const char* name;     // objectName; "" for a plain caption or a ruled line
+    const char* caption;  // caption of a frame, label, option or button
+    int left, top, width, height;  // twips; frames relative to the tab strip, others to `parent`
+    const char* parent;   // frame the control stands in; "" for the tab page
+    Pattern pattern = Pattern::None;
+    unsigned flags = kNone;
+    Font font = Font::Default;
+};
+
+// Items of a choice-only wire list.
+struct ListItems {
+    const char* list;
+    std::span<const char* const> items;
+};
+
+class Form;
+
+struct TabSpec {
+    const char* caption;
+    std::span<const Control> controls;
+    std::span<const ListItems> lists = {};
+    void (*connect)(Form&) = nullptr;  // wires the tab's buttons to their handlers
+};
+
+// Sizes shared by every tab's table, in twips.
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kFieldHeight = 285;
+inline constexpr int kLabelHeight = 255;
+
+// The six tabs, in strip order.
+extern const TabSpec kTrapezoidalTab;  // 0
+extern const TabSpec kMetricTab;       // 1
+extern const TabSpec kUnifiedTab;      // 2
+extern const TabSpec kAcmeTab;         // 3
+extern const TabSpec kWormTab;         // 4
+extern const TabSpec kInchTab;         // 5
+
+}  // namespace tarnwick::window

@@ -1,0 +1,367 @@
+#include "window/form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "fields/number.h"
+#include "fields/pattern.h"
+#include "window/fonts.h"
+
+namespace tarnwick::window {
+namespace {
+
+constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// The client area, 7380 x 7665 twips; the tab strip covers all of it.
+constexpr int kClientWidth = px(7380);
+constexpr int kClientHeight = px(7665);
+constexpr int kTabRowHeight = px(520);
+
+constexpr const TabSpec* kTabs[] = {&kTrapezoidalTab, &kMetricTab, &kUnifiedTab,
+                                    &kAcmeTab,        &kWormTab,   &kInchTab};
+
+QFont chinese(const char* family, qreal points)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont fontOf(Font font, const QFont& windowFont)
+{
+    switch (font) {
+    case Font::Song10_5: return chinese("宋体", 10.5);
+    case Font::NewSong10_5: return chinese("新宋体", 10.5);
+    case Font::Song12: return chinese("宋体", 12);
+    case Font::Default: break;
+    }
+    return windowFont;
+}
+
+// The short slanted stroke between the numerator and the denominator of an inch fraction.
+class SlantLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.drawLine(QPointF(0.5, height() - 0.5), QPointF(width() - 0.5, 0.5));
+    }
+};
+
+int decimalsOf(Pattern pattern)
+{
+    switch (pattern) {
+    case Pattern::Fixed2: return 2;
+    case Pattern::Fixed3: return 3;
+    case Pattern::Fixed4: return 4;
+    default: return 0;
+    }
+}
+
+// Where the cursor goes after a reformat while the user types: at the same distance from the
+// point when it stood after it, else at the same place but never past the new point, so
+// that typing 3 then 5 into an empty "#.00" field gives "35.00".
+int cursorAfterReformat(const QString& before, int cursor, const QString& after)
+{
+    const int pointBefore = before.indexOf(u'.');
+    const int pointAfter = after.indexOf(u'.');
+    if (pointAfter < 0)
+        return std::min<int>(cursor, after.size());
+    if (pointBefore >= 0 && cursor > pointBefore)
+        return std::min<int>(pointAfter + (cursor - pointBefore), after.size());
+    return std::min(cursor, pointAfter);
+}
+
+}  // namespace
+
+Output::Output(const char* field, float value) : field(field), text(fields::writeNumber(value)) {}
+Output::Output(const char* field, double value) : field(field), text(fields::writeNumber(value)) {}
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    mapChineseFonts();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    setFont(chinese("宋体", 9));
+    resize(kClientWidth, kClientHeight);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(0, 0, kClientWidth, kClientHeight);
+    QTabBar* bar = m_tabs->tabBar();
+    bar->setFont(chinese("黑体", 9));
+    bar->setUsesScrollButtons(false);
+    bar->setExpanding(false);
+    bar->setElideMode(Qt::ElideNone);
+    // Six equal tabs fill the row; the last takes what the division leaves over.
+    const int tabWidth = kClientWidth / 6;
+    bar->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }"
+                                      "QTabBar::tab:last { width: %3px; }")
+                           .arg(tabWidth)
+                           .arg(kTabRowHeight)
+                           .arg(kClientWidth - 5 * tabWidth));
+
+    for (const TabSpec* tab : kTabs)
+        m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
+    // Lay the strip out now, so the pages' place in the strip is known before the frames go in.
+    QResizeEvent resize(m_tabs->size(), QSize());
+    QCoreApplication::sendEvent(m_tabs, &resize);
+    for (const TabSpec* tab : kTabs)
+        buildTab(*tab);
+    m_tabs->setCurrentIndex(0);
+
+    for (const TabSpec* tab : kTabs)
+        if (tab->connect)
+            tab->connect(*this);
+    qApp->installEventFilter(this);
+}
+
+void Form::buildTab(const TabSpec& tab)
+{
+    const auto index = std::find(std::begin(kTabs), std::end(kTabs), &tab) - std::begin(kTabs);
+    QWidget* page = m_tabs->widget(int(index));
+    // The frames' rectangles are given relative to the whole strip, tab row included.
+    const QPoint origin = page->parentWidget()->geometry().topLeft();
+    const QFont windowFont = font();
+
+    for (const Control& c : tab.controls) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString caption = QString::fromUtf8(c.caption);
+        QWidget* parent = page;
+        if (*c.parent)
+            parent = m_controls.value(QString::fromUtf8(c.parent), page);
+        QRect rect(px(c.left), px(c.top), px(c.width), px(c.height));
+        if (parent == page) {
+            rect.translate(-origin);
+            // A few frames start a little above the tab row's edge: keep them whole.
+            if (rect.top() < 0)
+                rect.moveTop(0);
+        }
+
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Frame: w = new QGroupBox(caption, parent); break;
+        case Kind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setWordWrap(c.flags & kWrap);
+            label->setAlignment(caption.size() <= 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            w = label;
+            break;
+        }
+        case Kind::Field: {
+            auto* field = new QLineEdit(parent);
+            field->setAlignment((c.flags & kLeft) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (c.pattern != Pattern::None)
+                connect(field, &QLineEdit::textChanged, this,
+                        [this, field, pattern = c.pattern] { reformat(field, pattern); });
+            w = field;
+            break;
+        }
+        case Kind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w = memo;
+            break;
+        }
+        case Kind::Option: {
+            auto* option = new QRadioButton(caption, parent);
+            option->setChecked(c.flags & kChecked);
+            w = option;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setDefault(c.flags & kDefault);
+            w = button;
+            break;
+        }
+        case Kind::List: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(false);
+            w = list;
+            break;
+        }
+        case Kind::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            w = line;
+            break;
+        }
+        case Kind::Slant: w = new SlantLine(parent); break;
+        }
+
+        w->setObjectName(name);
+        w->setGeometry(rect);
+        // A frame's font would pass to its children: every control sets its own.
+        w->setFont(fontOf(c.font, windowFont));
+        if (!name.isEmpty())
+            m_controls.insert(name, w);
+    }
+
+    for (const ListItems& list : tab.lists) {
+        auto* combo = control<QComboBox>(QString::fromUtf8(list.list));
+        for (const char* item : list.items)
+            combo->addItem(QString::fromUtf8(item));
+        combo->setCurrentIndex(-1);  // nothing chosen: the list reads as 0
+    }
+}
+
+QWidget* Form::control(const QString& name) const
+{
+    return m_controls.value(name, nullptr);
+}
+
+double Form::number(const char* field) const
+{
+    const QWidget* w = control(QString::fromUtf8(field));
+    QString text;
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        text = edit->text();
+    else if (auto* list = qobject_cast<const QComboBox*>(w))
+        text = list->currentText();
+    return fields::readNumber(text.toStdString());
+}
+
+bool Form::isSelected(const char* option) const
+{
+    auto* button = control<QRadioButton>(QString::fromUtf8(option));
+    return button && button->isChecked();
+}
+
+void Form::setText(const char* field, const QString& text)
+{
+    if (auto* edit = control<QLineEdit>(QString::fromUtf8(field)))
+        edit->setText(text);
+}
+
+void Form::write(std::initializer_list<Output> outputs)
+{
+    for (const Output& out : outputs)
+        setText(out.field, QString::fromStdString(out.text));
+}
+
+void Form::refuse(const TabSpec& tab, const std::string& message)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(tab.caption),
+                    QString::fromStdString(message), QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void Form::message(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void Form::onClick(const char* button, void (*handler)(Form&))
+{
+    if (auto* push = control<QPushButton>(QString::fromUtf8(button)))
+        connect(push, &QPushButton::clicked, this, [this, handler] { handler(*this); });
+}
+
+void Form::reformat(QLineEdit* field, Pattern pattern)
+{
+    int decimals = decimalsOf(pattern);
+    if (pattern == Pattern::MinorByClass) {
+        // The unified class in force at the moment of the change decides the decimals.
+        if (isSelected("Op1n"))
+            decimals = 3;
+        else if (isSelected("Op2n"))
+            decimals = 3;
+        else if (isSelected("Op3n"))
+            decimals = 4;
+    }
+    if (decimals == 0)
+        return;
+    const QString text = field->text();
+    const QString formatted =
+        QString::fromStdString(fields::formatPattern(text.toStdString(), decimals));
+    if (formatted == text)
+        return;  // already in its pattern: no further pass
+    const int cursor = cursorAfterReformat(text, field->cursorPosition(), formatted);
+    field->setText(formatted);  // raises the change once more; that pass finds nothing to do
+    field->setCursorPosition(cursor);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+
+    // Enter on a push button clicks it; anywhere else it clicks the default button, the
+    // metric tab's compute, whichever tab is shown. Ctrl+Enter in the glossary breaks the line.
+    if (auto* push = qobject_cast<QPushButton*>(widget)) {
+        push->click();
+        return true;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget);
+        memo && (key->modifiers() & Qt::ControlModifier)) {
+        memo->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    if (auto* button = control<QPushButton>(QStringLiteral("Command1")))
+        button->click();
+    return true;
+}
+
+float InputReader::single(const char* field, const char* label)
+{
+    if (!m_ok)
+        return 0;
+    if (const auto value = fields::toSingle(m_form.number(field)))
+        return *value;
+    refuse(label);
+    return 0;
+}
+
+double InputReader::number(const char* field, const char* label)
+{
+    if (!m_ok)
+        return 0;
+    const double value = m_form.number(field);
+    if (std::isfinite(value))
+        return value;
+    refuse(label);
+    return 0;
+}
+
+void InputReader::refuse(const char* label)
+{
+    m_ok = false;
+    m_form.refuse(m_tab, std::string("“") + label +
+                             "”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。");
+}
+
+}  // namespace tarnwick::window

@@ -1,0 +1,78 @@
+#pragma once
+// Form1: the one window of the thread calculator, built from the tab tables.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <string>
+
+#include "window/controls.h"
+
+class QTabWidget;
+class QLineEdit;
+
+namespace tarnwick::window {
+
+// One result for a field: the WriteNumber text of its value, 7 significant digits for a
+// Single (float) and 15 for a double.
+struct Output {
+    Output(const char* field, float value);
+    Output(const char* field, double value);
+    const char* field;
+    std::string text;
+};
+
+class Form : public QWidget {
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QWidget* control(const QString& name) const;
+    template <class W>
+    W* control(const QString& name) const { return qobject_cast<W*>(control(name)); }
+    QTabWidget* tabs() const { return m_tabs; }
+
+    // What a tab's handler reads.
+    double number(const char* field) const;  // ReadNumber of a field's or a wire list's text
+    bool isSelected(const char* option) const;
+
+    // Writes every output in the given order; each formatted field takes its pattern at once.
+    void write(std::initializer_list<Output> outputs);
+    void setText(const char* field, const QString& text);
+
+    // Tells the user, in a modal box captioned with the tab's caption, why nothing was computed.
+    void refuse(const TabSpec& tab, const std::string& message);
+    // A modal box with only an OK button and no icon.
+    void message(const QString& caption, const QString& text);
+
+    void onClick(const char* button, void (*handler)(Form&));
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTab(const TabSpec& tab);
+    void reformat(QLineEdit* field, Pattern pattern);
+
+    QTabWidget* m_tabs = nullptr;
+    QHash<QString, QWidget*> m_controls;
+};
+
+// Reads a tab's inputs. The first value too large for a Single is refused with a message
+// naming its label, once; the handler then stops without computing.
+class InputReader {
+public:
+    InputReader(Form& form, const TabSpec& tab) : m_form(form), m_tab(tab) {}
+    float single(const char* field, const char* label);
+    double number(const char* field, const char* label);
+    bool selected(const char* option) const { return m_form.isSelected(option); }
+    bool ok() const { return m_ok; }
+
+private:
+    void refuse(const char* label);
+    Form& m_form;
+    const TabSpec& m_tab;
+    bool m_ok = true;
+};
+
+}  // namespace tarnwick::window
