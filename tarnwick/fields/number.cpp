@@ -1,0 +1,220 @@
+#include "fields/number.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace tarnwick::fields {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Significant digits handed to the decimal conversion. A double needs at most 767 to round
+// correctly; past that a single sticky digit stands for whatever nonzero digits follow.
+constexpr std::size_t kKeptDigits = 780;
+
+// Beyond 10^400 or below 10^-400 a double is an infinity or a zero whatever the digits say.
+constexpr std::int64_t kDecadesBeyondDouble = 400;
+
+// A written exponent is saturated here: far past any text length, so adding the position of
+// the point to it stays exact, and a typed "1e999999999999999999" cannot overflow.
+constexpr std::int64_t kWrittenExponentCap = 1'000'000'000'000'000;
+
+// The value of the digits of a hex or octal literal; stops at the first digit the base lacks.
+// Read as an unsigned number: "&HFFFF" is 65535, not -1.
+double readRadix(const std::string& s, std::size_t pos, int base)
+{
+    double value = 0;
+    for (; pos < s.size(); ++pos) {
+        const char c = s[pos];
+        int digit = base;
+        if (isDigit(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit >= base)
+            break;
+        value = value * base + digit;
+        if (std::isinf(value))
+            break;
+    }
+    return value;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isBlank(c))
+            s.push_back(c);
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'h' || s[1] == 'H')
+            return readRadix(s, 2, 16);
+        if (s[1] == 'o' || s[1] == 'O')
+            return readRadix(s, 2, 8);
+        return 0;
+    }
+
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
+        negative = s[pos] == '-';
+        ++pos;
+    }
+
+    // Mantissa as 0.<digits> x 10^exponent, leading zeros dropped.
+    std::string digits;
+    bool sticky = false;
+    std::int64_t exponent = 0;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; pos < s.size(); ++pos) {
+        const char c = s[pos];
+        if (c == '.') {
+            if (seenPoint)
+                break;
+            seenPoint = true;
+            continue;
+        }
+        if (!isDigit(c))
+            break;
+        anyDigit = true;
+        if (digits.empty() && c == '0') {
+            if (seenPoint)
+                --exponent;
+            continue;
+        }
+        if (!seenPoint)
+            ++exponent;
+        if (digits.size() < kKeptDigits)
+            digits.push_back(c);
+        else if (c != '0')
+            sticky = true;
+    }
+    if (!anyDigit)
+        return 0;
+
+    if (pos + 1 < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool negativeExponent = false;
+        if (s[p] == '+' || s[p] == '-') {
+            negativeExponent = s[p] == '-';
+            ++p;
+        }
+        std::int64_t written = 0;
+        for (; p < s.size() && isDigit(s[p]); ++p)
+            written = std::min<std::int64_t>(written * 10 + (s[p] - '0'), kWrittenExponentCap);
+        exponent += negativeExponent ? -written : written;
+    }
+
+    const double zero = negative ? -0.0 : 0.0;
+    if (digits.empty() || exponent < -kDecadesBeyondDouble)
+        return zero;
+    const double infinity = negative ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    if (exponent > kDecadesBeyondDouble)
+        return infinity;
+
+    if (sticky)
+        digits.push_back('1');
+    std::string normal("0.");
+    normal.append(digits).append("e").append(std::to_string(exponent));
+
+    // from_chars is the one conversion that ignores the C locale's decimal separator.
+    double value = 0;
+    const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return exponent > 0 ? infinity : zero;
+    return negative ? -value : value;
+}
+
+std::optional<float> toSingle(double value)
+{
+    // Halfway between FLT_MAX and the next power of two: from here on a double rounds to an
+    // infinite Single (the tie too, since FLT_MAX has an odd last bit).
+    constexpr double overflow = 0x1.ffffffp127;
+    if (!std::isfinite(value) || std::fabs(value) >= overflow)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+namespace {
+
+// BASIC's plain text of a value rounded to `significant` digits.
+std::string writeRounded(double value, int significant)
+{
+    if (std::isnan(value))
+        return " NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : " Inf";
+    if (value == 0)
+        return " 0";
+
+    // d.ddddde+xx, correctly rounded from the exact binary value, whatever the locale.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                      std::chars_format::scientific, significant - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    std::string mantissa;
+    for (char c : text.substr(0, e))
+        if (isDigit(c))
+            mantissa.push_back(c);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+
+    std::string out(value < 0 ? "-" : " ");
+    const int length = static_cast<int>(mantissa.size());
+    if (exponent >= -4 && exponent <= significant - 1) {
+        if (exponent >= 0) {
+            const int integerDigits = exponent + 1;
+            out += mantissa.substr(0, static_cast<std::size_t>(std::min(integerDigits, length)));
+            if (integerDigits > length)
+                out.append(static_cast<std::size_t>(integerDigits - length), '0');
+            else if (integerDigits < length)
+                out.append(".").append(mantissa, static_cast<std::size_t>(integerDigits));
+        } else {
+            out += ".";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += mantissa;
+        }
+        return out;
+    }
+
+    out += mantissa.front();
+    if (length > 1)
+        out.append(".").append(mantissa, 1);
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        out += "0";
+    out += std::to_string(magnitude);
+    return out;
+}
+
+}  // namespace
+
+std::string writeNumber(float value) { return writeRounded(value, 7); }
+
+std::string writeNumber(double value) { return writeRounded(value, 15); }
+
+}  // namespace tarnwick::fields

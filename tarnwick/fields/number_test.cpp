@@ -1,0 +1,289 @@
+#include "fields/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::fields {
+namespace {
+
+// head, then count copies of fill, then tail: the long texts the bounds are tested on.
+std::string padded(std::string_view head, std::size_t count, char fill, std::string_view tail = {})
+{
+    std::string text(head);
+    text.append(count, fill).append(tail);
+    return text;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(ReadNumber, TakesTheLongestNumericPrefix)
+{
+    // text, value
+    constexpr ReadCase cases[] = {
+        {"12", 12},
+        {"12abc", 12},
+        {"1.2.3", 1.2},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1E3", 1000},
+        {"1e-3", 0.001},
+        {"-3.5e2x", -350},
+        {"+5", 5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.25", -0.25},
+        {"007", 7},
+        {"2.675", 2.675},
+        {"0.1", 0.1},
+        {"1.5e1.5", 15},
+        {"-", 0},
+        {"+", 0},
+        {".", 0},
+        {"-.", 0},
+        {"e5", 0},
+        {".e5", 0},
+        {"--3", 0},
+        {"abc", 0},
+        {"", 0},
+        {"1,5", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
+TEST(ReadNumber, IgnoresBlanksTabsAndLineBreaksAnywhere)
+{
+    // text, value
+    constexpr ReadCase cases[] = {
+        {"1 2", 12},
+        {"  40  ", 40},
+        {"\t7\n", 7},
+        {"- 3 . 5 e 2", -350},
+        {"1\r\n2", 12},
+        {" & H 1F", 31},
+        {"   ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
+TEST(ReadNumber, ReadsHexAndOctalAsUnsignedIntegers)
+{
+    // text, value
+    constexpr ReadCase cases[] = {
+        {"&H1F", 31},
+        {"&h1f", 31},
+        {"&HFFFF", 65535},
+        {"&HFFFFFFFF", 4294967295.0},
+        {"&H10G", 16},
+        {"&H", 0},
+        {"&o17", 15},
+        {"&O17", 15},
+        {"&O78", 7},
+        {"&O", 0},
+        {"&17", 0},
+        {"&", 0},
+        {"-&H10", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
+TEST(ReadNumber, ReadsTooLargeAsInfinityAndTooSmallAsZero)
+{
+    // text, value
+    constexpr ReadCase cases[] = {
+        {"1e400", kInf},
+        {"-1e400", -kInf},
+        {"1e309", kInf},
+        {"1.7976931348623157e308", DBL_MAX},
+        {"1e999999999", kInf},
+        {"1e99999999999999999999999999", kInf},
+        {"1e-400", 0},
+        {"1e-999999999", 0},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        {"1e39", 1e39},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+    EXPECT_TRUE(std::isinf(readNumber(padded("&H", 300, 'F'))));
+}
+
+TEST(ReadNumber, StaysExactAndQuickOnHugeTexts)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::string megabyte(1 << 20, '7');
+    EXPECT_EQ(readNumber(megabyte), kInf);
+    EXPECT_EQ(readNumber(padded(".", 1 << 20, '0', "1")), 0);
+    // The point's position and the exponent cancel exactly, however long the digits run.
+    EXPECT_EQ(readNumber(padded("1", 200000, '0', "e-200000")), 1);
+    EXPECT_EQ(readNumber(padded("0.", 200000, '0', "25e200001")), 2.5);
+    // Digits far past a double's precision still decide a tie: 2^53 + 1 + a tiny bit rounds up.
+    EXPECT_EQ(readNumber(padded("9007199254740993.", 5000, '0', "1")),
+              9007199254740994.0);
+    EXPECT_EQ(readNumber("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(readNumber(padded("1e", 1 << 20, '9')), kInf);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(ReadNumber, PointIsTheSeparatorWhateverTheLocale)
+{
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : commaLocales)
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    if (!chosen)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const bool comma = *std::localeconv()->decimal_point == ',';
+    EXPECT_EQ(readNumber("1.5"), 1.5);
+    EXPECT_EQ(readNumber("1,5"), 1);
+    EXPECT_EQ(writeNumber(0.5), " .5");
+    EXPECT_EQ(writeNumber(1234.5f), " 1234.5");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_TRUE(comma) << chosen;
+}
+
+TEST(ToSingle, RoundsToNearestAndRefusesOverflow)
+{
+    constexpr double flt = FLT_MAX;
+    constexpr double halfway = 0x1.ffffffp127;  // FLT_MAX plus half its last step
+    EXPECT_EQ(toSingle(0.1), 0.1f);
+    EXPECT_EQ(toSingle(2.675), 2.675f);
+    EXPECT_EQ(toSingle(-7.0), -7.0f);
+    EXPECT_EQ(toSingle(1e-50), 0.0f);
+    EXPECT_EQ(toSingle(flt), FLT_MAX);
+    EXPECT_EQ(toSingle(-flt), -FLT_MAX);
+    EXPECT_EQ(toSingle(3.4028235e38), FLT_MAX);
+    EXPECT_EQ(toSingle(std::nextafter(halfway, 0.0)), FLT_MAX);
+    EXPECT_EQ(toSingle(halfway), std::nullopt);
+    EXPECT_EQ(toSingle(-halfway), std::nullopt);
+    EXPECT_EQ(toSingle(1e39), std::nullopt);
+    EXPECT_EQ(toSingle(-1e39), std::nullopt);
+    EXPECT_EQ(toSingle(DBL_MAX), std::nullopt);
+    EXPECT_EQ(toSingle(kInf), std::nullopt);
+    EXPECT_EQ(toSingle(-kInf), std::nullopt);
+    EXPECT_EQ(toSingle(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    const auto negativeZero = toSingle(-0.0);
+    ASSERT_TRUE(negativeZero);
+    EXPECT_TRUE(std::signbit(*negativeZero));
+}
+
+struct SingleCase {
+    float value;
+    const char* text;
+};
+
+TEST(WriteNumber, SingleHasSevenSignificantDigits)
+{
+    // value, text
+    const SingleCase cases[] = {
+        {2.675f, " 2.675"},  // exactly 2.6749999523...
+        {0.655f, " .655"},
+        {0.5f, " .5"},
+        {-0.5f, "-.5"},
+        {12.5f, " 12.5"},
+        {40.0f, " 40"},
+        {1234567.0f, " 1234567"},
+        {9999999.0f, " 9999999"},
+        {12345678.0f, " 1.234568E+07"},
+        {10000000.0f, " 1E+07"},
+        {0.0001f, " .0001"},
+        {0.00012345678f, " .0001234568"},
+        {0.00001f, " 1E-05"},
+        {-2.5e20f, "-2.5E+20"},
+        {FLT_MAX, " 3.402823E+38"},
+        {1.5e-30f, " 1.5E-30"},
+        {0.1f, " .1"},
+        {1.0f / 3.0f, " .3333333"},
+        {2.0f / 3.0f, " .6666667"},
+        {-36.5f, "-36.5"},
+        {0.0f, " 0"},
+        {-0.0f, " 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(writeNumber(c.value), c.text);
+    }
+}
+
+struct DoubleCase {
+    double value;
+    const char* text;
+};
+
+TEST(WriteNumber, DoubleHasFifteenSignificantDigits)
+{
+    // value, text
+    const DoubleCase cases[] = {
+        {3.626, " 3.626"},
+        {0.1 + 0.2, " .3"},
+        {1.0 / 3.0, " .333333333333333"},
+        {-2.0 / 3.0, "-.666666666666667"},
+        {25.4, " 25.4"},
+        {999999999999999.0, " 999999999999999"},
+        {1e15, " 1E+15"},
+        {123456789012345678.0, " 1.23456789012346E+17"},
+        {9999999999999999.0, " 1E+16"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e-100, " 1E-100"},
+        {1e300, " 1E+300"},
+        {DBL_MAX, " 1.79769313486232E+308"},
+        {std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"},
+        {0.0, " 0"},
+        {-0.0, " 0"},
+        {-0.0 * 3.5, " 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(writeNumber(c.value), c.text);
+    }
+}
+
+TEST(WriteNumber, NonFiniteValuesGetAReadableText)
+{
+    EXPECT_EQ(writeNumber(kInf), " Inf");
+    EXPECT_EQ(writeNumber(-kInf), "-Inf");
+    EXPECT_EQ(writeNumber(std::numeric_limits<double>::quiet_NaN()), " NaN");
+    EXPECT_EQ(writeNumber(std::numeric_limits<float>::infinity()), " Inf");
+    // They read back as nothing, so a field showing one never feeds a calculation.
+    EXPECT_EQ(readNumber(writeNumber(kInf)), 0);
+}
+
+TEST(WriteNumber, ReadsBackToTheRoundedValue)
+{
+    const double values[] = {3.626, -0.0325, 12345.678901234, 1e-5, 6.02214076e23, 0.655};
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        const std::string text = writeNumber(v);
+        EXPECT_EQ(writeNumber(readNumber(text)), text);
+        EXPECT_NEAR(readNumber(text), v, std::fabs(v) * 1e-14);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::fields
