@@ -123,6 +123,10 @@ Form::Form(QWidget* parent)
                            .arg(kTabRowHeight)
                            .arg(kClientWidth - 5 * tabWidth));
 
+    // Frames carry their caption on the top border line, so the whole rectangle is theirs.
+    m_tabs->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
     for (const TabSpec* tab : kTabs)
         m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
     // Lay the strip out now, so the pages' place in the strip is known before the frames go in.

@@ -1,0 +1,20 @@
+// Saves a picture of every tab of the window: grab_tabs <folder>. For looking at the layout.
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+#include "window/form.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    tarnwick::window::Form form;
+    form.show();
+    for (int i = 0; i < form.tabs()->count(); ++i) {
+        form.tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        form.grab().save(folder.filePath(QStringLiteral("tab%1.png").arg(i)));
+    }
+    return 0;
+}
