@@ -21,6 +21,7 @@
 #include "fields/number.h"
 #include "fields/pattern.h"
 #include "window/fonts.h"
+#include "window/glossary.h"
 
 namespace tarnwick::window {
 namespace {
@@ -139,6 +140,7 @@ Form::Form(QWidget* parent)
     for (const TabSpec* tab : kTabs)
         if (tab->connect)
             tab->connect(*this);
+    connectGlossary(*this);
     qApp->installEventFilter(this);
 }
 

@@ -1,8 +1,135 @@
-// Tab: 阿基米德蜗杆 (controls and handler still to come).
+// Tab 4, Archimedes worm, with the two inch-to-millimetre converters below it.
 #include "window/form.h"
+#include "threads/worm.h"
+#include "tools/converters.h"
 
 namespace tarnwick::window {
+namespace {
 
-const TabSpec kWormTab{"阿基米德蜗杆", {}};
+using K = Kind;
+using P = Pattern;
+
+constexpr Control kControls[] = {
+    // kind, name, caption, left, top, width, height (twips), frame, pattern, flags, font
+    {K::Frame, "Frame1(0)", "输入蜗杆规格(齿形角20°)", 570, 600, 4305, 945, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "分度圆直径", 120, 465, 1020, 255, "Frame1(0)"},
+    {K::Field, "txtdf", "", 1140, 450, 720, 285, "Frame1(0)"},
+    {K::Label, "", "模数", 1980, 465, 420, 255, "Frame1(0)"},
+    {K::Field, "txtmc", "", 2400, 450, 660, 285, "Frame1(0)"},
+    {K::Label, "", "头数", 3180, 465, 420, 255, "Frame1(0)"},
+    {K::Field, "txtz1", "", 3600, 450, 570, 285, "Frame1(0)"},
+
+    {K::Frame, "Frame3", "命令", 5040, 600, 1515, 945, "", P::None, kNone, Font::Song10_5},
+    {K::Button, "Command2", "计 算", 180, 345, 1155, 495, "Frame3"},
+
+    {K::Frame, "txtrr", "输出结束", 540, 1680, 6015, 2025, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "顶圆直径", 120, 495, 1020, 255, "txtrr"},
+    {K::Field, "txtde1", "", 1140, 480, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "根圆直径", 2085, 495, 1020, 255, "txtrr"},
+    {K::Field, "txtdi1", "", 3105, 480, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "轴向齿距", 4050, 495, 1020, 255, "txtrr"},
+    {K::Field, "txtText1", "", 5070, 480, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "法向螺距", 120, 1035, 1020, 255, "txtrr"},
+    {K::Field, "txttn", "", 1140, 1020, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "法向齿形角", 2085, 1035, 1020, 255, "txtrr"},
+    {K::Field, "txtan", "", 3105, 1020, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "特性系数", 4050, 1035, 1020, 255, "txtrr"},
+    {K::Field, "txtq", "", 5070, 1020, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "齿顶宽", 120, 1575, 1020, 255, "txtrr"},
+    {K::Field, "txtF", "", 1140, 1560, 840, 285, "txtrr", P::Fixed2},
+    {K::Label, "", "三针尺寸", 2085, 1575, 1020, 255, "txtrr"},
+    {K::Field, "txtd0", "", 3105, 1560, 840, 285, "txtrr"},
+    {K::Label, "", "M值", 4050, 1575, 1020, 255, "txtrr"},
+    {K::Field, "txtm5", "", 5070, 1560, 840, 285, "txtrr", P::Fixed3},
+
+    {K::Frame, "Frame4", "Mensora1", 540, 3900, 6015, 915, "", P::None, kNone, Font::Song10_5},
+    {K::Field, "txtText1000", "", 120, 450, 900, 285, "Frame4"},
+    {K::Label, "", "英寸", 1080, 465, 420, 255, "Frame4"},
+    {K::Label, "", "=", 1500, 465, 240, 255, "Frame4"},
+    {K::Field, "txtText2000", "", 1800, 450, 1500, 285, "Frame4"},
+    {K::Label, "", "MM", 3360, 465, 360, 255, "Frame4"},
+    {K::Button, "Command1000", "英制转公制", 4620, 375, 1230, 435, "Frame4"},
+
+    {K::Frame, "Frame2", "Mensora2", 540, 4980, 5985, 1695, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "输入英制尺寸", 120, 345, 1140, 255, "Frame2"},
+    {K::Field, "txtwys1", "", 120, 645, 900, 285, "Frame2"},
+    {K::Field, "txtwys2", "", 120, 930, 900, 285, "Frame2"},
+    {K::Label, "", "英寸", 1080, 795, 420, 255, "Frame2"},
+    {K::Label, "", "=", 1500, 795, 240, 255, "Frame2"},
+    // lower limit + tolerance; mean +/- half tolerance; upper limit - tolerance
+    {K::Field, "txtwys3", "", 1800, 360, 1020, 285, "Frame2", P::Fixed2},
+    {K::Field, "txtwys4", "", 1800, 780, 1020, 285, "Frame2", P::Fixed2},
+    {K::Field, "txtwys5", "", 1800, 1200, 1020, 285, "Frame2", P::Fixed2},
+    {K::Label, "", "+", 2880, 375, 240, 255, "Frame2"},
+    {K::Field, "txtwys6", "", 3180, 360, 960, 285, "Frame2", P::Fixed2},
+    {K::Label, "", "+", 2880, 675, 240, 255, "Frame2"},
+    {K::Label, "", "-", 2880, 930, 240, 255, "Frame2"},
+    {K::Field, "txtwys7", "", 3180, 780, 960, 285, "Frame2", P::Fixed2},
+    {K::Label, "", "-", 2880, 1215, 240, 255, "Frame2"},
+    {K::Field, "txtwys8", "", 3180, 1200, 960, 285, "Frame2", P::Fixed2},
+    {K::Label, "", "MM", 4200, 795, 360, 255, "Frame2"},
+    {K::Button, "Command4", "英制转公制", 4620, 705, 1230, 435, "Frame2"},
+};
+
+void computeWorm(Form& form)
+{
+    InputReader in(form, kWormTab);
+    threads::worm::Input input{};
+    input.d1 = in.single("txtdf", "分度圆直径");
+    input.m = in.single("txtmc", "模数");
+    input.z1 = in.single("txtz1", "头数");
+    if (!in.ok())
+        return;
+
+    const auto out = threads::worm::compute(input);
+    if (!out)
+        return form.refuse(kWormTab, out.failure().message);
+    const threads::worm::Result& r = *out;
+    form.write({{"txtde1", r.txtde1}, {"txtdi1", r.txtdi1}, {"txtText1", r.txtText1},
+                {"txttn", r.txttn},   {"txtan", r.txtan},   {"txtq", r.txtq},
+                {"txtF", r.txtF},     {"txtd0", r.txtd0},   {"txtm5", r.txtm5}});
+}
+
+void convertSize(Form& form)
+{
+    InputReader in(form, kWormTab);
+    tools::SizeInput input{};
+    input.inches = in.single("txtText1000", "英寸");
+    if (!in.ok())
+        return;
+
+    const auto out = tools::convertSize(input);
+    if (!out)
+        return form.refuse(kWormTab, out.failure().message);
+    form.write({{"txtText2000", out->txtText2000}});
+}
+
+void convertLimits(Form& form)
+{
+    InputReader in(form, kWormTab);
+    tools::LimitsInput input{};
+    input.w1 = in.single("txtwys1", "输入英制尺寸(上框)");
+    input.w2 = in.single("txtwys2", "输入英制尺寸(下框)");
+    if (!in.ok())
+        return;
+
+    const auto out = tools::convertLimits(input);
+    if (!out)
+        return form.refuse(kWormTab, out.failure().message);
+    const tools::LimitsResult& r = *out;
+    form.write({{"txtwys3", r.txtwys3}, {"txtwys4", r.txtwys4}, {"txtwys5", r.txtwys5},
+                {"txtwys6", r.txtwys6}, {"txtwys7", r.txtwys7}, {"txtwys8", r.txtwys8}});
+}
+
+void connectTab(Form& form)
+{
+    form.onClick("Command2", computeWorm);
+    form.onClick("Command1000", convertSize);
+    form.onClick("Command4", convertLimits);
+}
+
+}  // namespace
+
+const TabSpec kWormTab{"阿基米德蜗杆", kControls, {}, connectTab};
 
 }  // namespace tarnwick::window
