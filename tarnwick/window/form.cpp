@@ -130,9 +130,6 @@ Form::Form(QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
     for (const TabSpec* tab : kTabs)
         m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
-    // Lay the strip out now, so the pages' place in the strip is known before the frames go in.
-    QResizeEvent resize(m_tabs->size(), QSize());
-    QCoreApplication::sendEvent(m_tabs, &resize);
     for (const TabSpec* tab : kTabs)
         buildTab(*tab);
     m_tabs->setCurrentIndex(0);
@@ -148,8 +145,6 @@ void Form::buildTab(const TabSpec& tab)
 {
     const auto index = std::find(std::begin(kTabs), std::end(kTabs), &tab) - std::begin(kTabs);
     QWidget* page = m_tabs->widget(int(index));
-    // The frames' rectangles are given relative to the whole strip, tab row included.
-    const QPoint origin = page->parentWidget()->geometry().topLeft();
     const QFont windowFont = font();
 
     for (const Control& c : tab.controls) {
@@ -158,13 +153,7 @@ void Form::buildTab(const TabSpec& tab)
         QWidget* parent = page;
         if (*c.parent)
             parent = m_controls.value(QString::fromUtf8(c.parent), page);
-        QRect rect(px(c.left), px(c.top), px(c.width), px(c.height));
-        if (parent == page) {
-            rect.translate(-origin);
-            // A few frames start a little above the tab row's edge: keep them whole.
-            if (rect.top() < 0)
-                rect.moveTop(0);
-        }
+        const QRect rect(px(c.left), px(c.top), px(c.width), px(c.height));
 
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -222,6 +211,8 @@ void Form::buildTab(const TabSpec& tab)
 
         w->setObjectName(name);
         w->setGeometry(rect);
+        if (parent == page)
+            m_onPage.append({w, rect});
         // A frame's font would pass to its children: every control sets its own.
         w->setFont(fontOf(c.font, windowFont));
         if (!name.isEmpty())
@@ -313,6 +304,23 @@ void Form::reformat(QLineEdit* field, Pattern pattern)
     const int cursor = cursorAfterReformat(text, field->cursorPosition(), formatted);
     field->setText(formatted);  // raises the change once more; that pass finds nothing to do
     field->setCursorPosition(cursor);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // The strip lays its pages out only once it is shown; then the frames, whose rectangles
+    // are given relative to the whole strip, tab row included, can take their place.
+    if (!m_placed) {
+        m_placed = true;
+        for (const auto& [widget, inStrip] : std::as_const(m_onPage)) {
+            QRect rect = inStrip.translated(-widget->parentWidget()->mapTo(m_tabs, QPoint()));
+            // A few frames start a little above the page's top edge: keep them whole.
+            if (rect.top() < 0)
+                rect.moveTop(0);
+            widget->setGeometry(rect);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)

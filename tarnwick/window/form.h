@@ -1,6 +1,9 @@
 #pragma once
 // Form1: the one window of the thread calculator, built from the tab tables.
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildTab(const TabSpec& tab);
@@ -56,6 +60,9 @@ private:
 
     QTabWidget* m_tabs = nullptr;
     QHash<QString, QWidget*> m_controls;
+    // Frames and captions standing on a tab page, with their rectangle in the strip.
+    QList<QPair<QWidget*, QRect>> m_onPage;
+    bool m_placed = false;
 };
 
 // Reads a tab's inputs. The first value too large for a Single is refused with a message

@@ -48,8 +48,15 @@ inline void type(Form& form, const char* field, const QString& keys)
     edit->selectAll();
     if (keys.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, keys);
+    for (const QChar key : keys) {
+        if (key.unicode() < 128) {
+            QTest::keyClick(edit, key.toLatin1());
+        } else {
+            // A Chinese character arrives as committed text, as from an input method.
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
+    }
 }
 
 inline void click(Form& form, const char* button)
