@@ -1,8 +1,137 @@
-// Tab: 美制统一螺纹 (controls and handler still to come).
+// Tab 2, unified inch 60° thread.
 #include "window/form.h"
+#include "window/wire_lists.h"
+#include "threads/unified.h"
 
 namespace tarnwick::window {
+namespace {
 
-const TabSpec kUnifiedTab{"美制统一螺纹", {}};
+using K = Kind;
+using P = Pattern;
+
+constexpr Control kControls[] = {
+    // kind, name, caption, left, top, width, height (twips), frame, pattern, flags, font
+    {K::Frame, "Fra1n", "输入螺纹尺寸(牙形角60°)", 1080, 660, 5415, 975, "", P::None, kNone, Font::NewSong10_5},
+    {K::Label, "", "公称直径UN(UNC、UNF)", 90, 465, 2160, 255, "Fra1n"},
+    {K::Field, "txtMDn11", "", 2250, 450, 420, 285, "Fra1n"},
+    {K::Label, "", "-", 2670, 465, 105, 255, "Fra1n"},
+    {K::Field, "txta88", "", 2790, 300, 390, 240, "Fra1n"},
+    {K::Slant, "", "", 2910, 555, 150, 90, "Fra1n"},
+    {K::Field, "txta99", "", 2790, 660, 390, 240, "Fra1n"},
+    {K::Label, "", "英寸", 3210, 465, 390, 255, "Fra1n"},
+    {K::Label, "", "螺距", 3675, 465, 390, 255, "Fra1n"},
+    {K::Field, "TXTTPn", "", 4065, 450, 570, 285, "Fra1n"},
+    {K::Label, "", "牙/寸", 4665, 465, 480, 255, "Fra1n"},
+
+    {K::Frame, "Fra2n", "输入螺纹公差级别", 1080, 1800, 3525, 855, "", P::None, kNone, Font::Song10_5},
+    {K::Option, "Op1n", "1A(B)", 180, 420, 1050, 285, "Fra2n", P::None, kChecked},
+    {K::Option, "Op2n", "2A(B)", 1290, 420, 1050, 285, "Fra2n"},
+    {K::Option, "Op3n", "3A(B)", 2400, 420, 1050, 285, "Fra2n"},
+
+    {K::Frame, "Fra7n(0)", "命令", 4800, 1800, 1665, 855, "", P::None, kNone, Font::Song10_5},
+    {K::Button, "Command7", "计 算", 180, 300, 1305, 450, "Fra7n(0)"},
+
+    // Maximum and minimum in inches, then the maximum in millimetres and its tolerance.
+    {K::Frame, "Fra3n(0)", "外螺纹参数", 1020, 2820, 5415, 1575, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "英寸", 1080, 315, 390, 255, "Fra3n(0)"},
+    {K::Label, "", "MM", 2580, 315, 420, 255, "Fra3n(0)"},
+    {K::Label, "", "大径", 90, 660, 390, 255, "Fra3n(0)"},
+    {K::Field, "txtmdn1", "", 480, 645, 735, 285, "Fra3n(0)", P::Fixed4},
+    {K::Label, "", "-", 1215, 660, 120, 255, "Fra3n(0)"},
+    {K::Field, "txtMdn2", "", 1335, 645, 735, 285, "Fra3n(0)", P::Fixed4},
+    {K::Field, "txtMdn3", "", 2130, 645, 660, 285, "Fra3n(0)", P::Fixed2},
+    {K::Label, "", "-", 2790, 660, 120, 255, "Fra3n(0)"},
+    {K::Field, "txtMdn4", "", 2910, 645, 540, 285, "Fra3n(0)", P::Fixed2},
+    {K::Label, "", "中径", 90, 1095, 390, 255, "Fra3n(0)"},
+    {K::Field, "txtPt1", "", 480, 1080, 735, 285, "Fra3n(0)", P::Fixed4},
+    {K::Label, "", "-", 1215, 1095, 120, 255, "Fra3n(0)"},
+    {K::Field, "txtPt2", "", 1335, 1080, 735, 285, "Fra3n(0)", P::Fixed4},
+    {K::Field, "txtPt3", "", 2130, 1080, 660, 285, "Fra3n(0)", P::Fixed2},
+    {K::Label, "", "-", 2790, 1095, 120, 255, "Fra3n(0)"},
+    {K::Field, "txtPt4", "", 2910, 1080, 540, 285, "Fra3n(0)", P::Fixed2},
+    {K::Label, "", "牙形实际高度", 3555, 660, 1140, 255, "Fra3n(0)"},
+    {K::Field, "txtwy1", "", 4695, 645, 630, 285, "Fra3n(0)", P::Fixed2},
+    {K::Label, "", "刀尖宽度", 3555, 1095, 1140, 255, "Fra3n(0)"},
+    {K::Field, "txtwx1", "", 4695, 1080, 630, 285, "Fra3n(0)", P::Fixed2},
+
+    // Maximum and minimum in inches, then the minimum in millimetres and its tolerance.
+    {K::Frame, "Fra6n(1)", "内螺纹参数", 1020, 4620, 5415, 1575, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "英寸", 1080, 315, 390, 255, "Fra6n(1)"},
+    {K::Label, "", "MM", 2580, 315, 420, 255, "Fra6n(1)"},
+    {K::Label, "", "中径", 90, 660, 390, 255, "Fra6n(1)"},
+    {K::Field, "txtin1", "", 480, 645, 735, 285, "Fra6n(1)", P::Fixed4},
+    {K::Label, "", "-", 1215, 660, 120, 255, "Fra6n(1)"},
+    {K::Field, "txtin2", "", 1335, 645, 735, 285, "Fra6n(1)", P::Fixed4},
+    {K::Field, "txtin3", "", 2130, 645, 660, 285, "Fra6n(1)", P::Fixed2},
+    {K::Label, "", "+", 2790, 660, 120, 255, "Fra6n(1)"},
+    {K::Field, "txtin4", "", 2910, 645, 540, 285, "Fra6n(1)", P::Fixed2},
+    {K::Label, "", "小径", 90, 1095, 390, 255, "Fra6n(1)"},
+    {K::Field, "txtns1", "", 480, 1080, 735, 285, "Fra6n(1)", P::MinorByClass},
+    {K::Label, "", "-", 1215, 1095, 120, 255, "Fra6n(1)"},
+    {K::Field, "txtns2", "", 1335, 1080, 735, 285, "Fra6n(1)", P::MinorByClass},
+    {K::Field, "txtns3", "", 2130, 1080, 660, 285, "Fra6n(1)", P::Fixed2},
+    {K::Label, "", "+", 2790, 1095, 120, 255, "Fra6n(1)"},
+    {K::Field, "txtns4", "", 2910, 1080, 540, 285, "Fra6n(1)", P::Fixed2},
+    {K::Label, "", "牙形实际高度", 3555, 660, 1140, 255, "Fra6n(1)"},
+    {K::Field, "txtwy2", "", 4695, 645, 630, 285, "Fra6n(1)", P::Fixed2},
+    {K::Label, "", "刀尖宽度", 3555, 1095, 1140, 255, "Fra6n(1)"},
+    {K::Field, "txtwx2", "", 4695, 1080, 630, 285, "Fra6n(1)", P::Fixed2},
+
+    {K::Frame, "Fra5n(0)", "外螺纹三针测量M值", 1020, 6420, 5415, 975, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "理论三针", 90, 465, 750, 255, "Fra5n(0)"},
+    {K::Field, "txtPDn", "", 840, 450, 630, 285, "Fra5n(0)", P::Fixed3},
+    {K::Label, "", "选择三针", 1545, 465, 750, 255, "Fra5n(0)"},
+    {K::List, "txtPD8", "", 2295, 435, 870, 315, "Fra5n(0)"},
+    {K::Label, "", "M值", 3225, 465, 390, 255, "Fra5n(0)"},
+    {K::Field, "txtPi", "", 3615, 450, 690, 285, "Fra5n(0)", P::Fixed2},
+    {K::Label, "", "-", 4305, 465, 105, 255, "Fra5n(0)"},
+    {K::Field, "txtPi1", "", 4410, 450, 480, 285, "Fra5n(0)", P::Fixed2},
+    {K::Label, "", "MM", 4920, 465, 390, 255, "Fra5n(0)"},
+};
+
+constexpr ListItems kLists[] = {{"txtPD8", kStandardWires}};
+
+void compute(Form& form)
+{
+    using namespace threads::unified;
+    InputReader in(form, kUnifiedTab);
+    Input input{};
+    input.whole = in.single("txtMDn11", "公称直径(整英寸)");
+    input.numerator = in.single("txta88", "公称直径(分子)");
+    input.denominator = in.single("txta99", "公称直径(分母)");
+    input.tpi = in.single("TXTTPn", "螺距(牙/寸)");
+    input.wire = in.number("txtPD8", "选择三针");
+    if (!in.ok())
+        return;
+    // The buttons of the group are tested in order; exactly one is selected.
+    if (in.selected("Op1n"))
+        input.cls = Class::AB1;
+    if (in.selected("Op2n"))
+        input.cls = Class::AB2;
+    if (in.selected("Op3n"))
+        input.cls = Class::AB3;
+
+    const auto out = threads::unified::compute(input);
+    if (!out)
+        return form.refuse(kUnifiedTab, out.failure().message);
+    const Result& r = *out;
+    form.write({{"txtmdn1", r.txtmdn1}, {"txtMdn2", r.txtMdn2}, {"txtMdn3", r.txtMdn3},
+                {"txtMdn4", r.txtMdn4}, {"txtPt1", r.txtPt1},   {"txtPt2", r.txtPt2},
+                {"txtPt3", r.txtPt3},   {"txtPt4", r.txtPt4},   {"txtwy1", r.txtwy1},
+                {"txtwx1", r.txtwx1},   {"txtin1", r.txtin1},   {"txtin2", r.txtin2},
+                {"txtin3", r.txtin3},   {"txtin4", r.txtin4},   {"txtns1", r.txtns1},
+                {"txtns2", r.txtns2},   {"txtns3", r.txtns3},   {"txtns4", r.txtns4},
+                {"txtwy2", r.txtwy2},   {"txtwx2", r.txtwx2},   {"txtPDn", r.txtPDn},
+                {"txtPi", r.txtPi},     {"txtPi1", r.txtPi1}});
+}
+
+void connectTab(Form& form)
+{
+    form.onClick("Command7", compute);
+}
+
+}  // namespace
+
+const TabSpec kUnifiedTab{"美制统一螺纹", kControls, kLists, connectTab};
 
 }  // namespace tarnwick::window
