@@ -1,8 +1,163 @@
-// Tab: ACME螺纹 (controls and handler still to come).
+// Tab 3, ACME 29° thread.
 #include "window/form.h"
+#include "threads/acme.h"
 
 namespace tarnwick::window {
+namespace {
 
-const TabSpec kAcmeTab{"ACME螺纹", {}};
+using K = Kind;
+using P = Pattern;
+
+constexpr Control kControls[] = {
+    // kind, name, caption, left, top, width, height (twips), frame, pattern, flags, font
+    {K::Frame, "Fra12", "输入螺纹尺寸(牙形角29°", 720, 480, 5655, 855, "", P::None, kNone, Font::NewSong10_5},
+    {K::Label, "", "公称直径", 120, 420, 720, 255, "Fra12"},
+    {K::Field, "txtmd0a", "", 870, 405, 600, 285, "Fra12"},
+    {K::Label, "", "-", 1500, 420, 150, 255, "Fra12"},
+    {K::Field, "txtmd11a", "", 1680, 270, 480, 285, "Fra12"},
+    {K::Slant, "", "", 2175, 300, 150, 510, "Fra12"},
+    {K::Field, "txtmd22a", "", 2340, 555, 480, 285, "Fra12"},
+    {K::Label, "", "英寸", 2880, 420, 420, 255, "Fra12"},
+    {K::Label, "", "螺距", 3480, 420, 420, 255, "Fra12"},
+    {K::Field, "TXTTPa", "", 3930, 405, 720, 285, "Fra12"},
+    {K::Label, "", "牙/寸", 4710, 420, 600, 255, "Fra12"},
+
+    {K::Frame, "Fra22", "输入螺纹公差级别", 720, 1440, 3465, 795, "", P::None, kNone, Font::Song10_5},
+    {K::Option, "Op1a", "2G", 240, 360, 900, 285, "Fra22", P::None, kChecked},
+    {K::Option, "Op2a", "3G", 1320, 360, 900, 285, "Fra22"},
+    {K::Option, "Op3a", "4G", 2400, 360, 900, 285, "Fra22"},
+
+    {K::Frame, "Fra62", "命令", 4440, 1440, 1905, 795, "", P::None, kNone, Font::Song10_5},
+    {K::Button, "Command5", "计 算", 345, 300, 1215, 405, "Fra62"},
+
+    // Each row: max - min in inches, then the max in mm - its tolerance.
+    {K::Frame, "Fra32(0)", "外螺纹参数", 720, 2340, 5595, 2055, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "大径", 120, 435, 360, 255, "Fra32(0)"},
+    {K::Field, "txtmad1a", "", 480, 420, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Label, "", "-", 1260, 435, 150, 255, "Fra32(0)"},
+    {K::Field, "txtMad2a", "", 1410, 420, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Label, "", "英寸", 2205, 435, 360, 255, "Fra32(0)"},
+    {K::Field, "txtMad3a", "", 2580, 420, 660, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "-", 3240, 435, 150, 255, "Fra32(0)"},
+    {K::Field, "txtMad4a", "", 3390, 420, 540, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "MM", 3945, 435, 360, 255, "Fra32(0)"},
+    {K::Label, "", "中径", 120, 945, 360, 255, "Fra32(0)"},
+    {K::Field, "txtPat1a", "", 480, 930, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Label, "", "-", 1260, 945, 150, 255, "Fra32(0)"},
+    {K::Field, "txtPat2a", "", 1410, 930, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Field, "txtPat3a", "", 2580, 930, 660, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "-", 3240, 945, 150, 255, "Fra32(0)"},
+    {K::Field, "txtPat4a", "", 3390, 930, 540, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "小径", 120, 1455, 360, 255, "Fra32(0)"},
+    {K::Field, "txtmin1a", "", 480, 1440, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Label, "", "-", 1260, 1455, 150, 255, "Fra32(0)"},
+    {K::Field, "txtmin2a", "", 1410, 1440, 780, 285, "Fra32(0)", P::Fixed4},
+    {K::Field, "txtmin3a", "", 2580, 1440, 660, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "-", 3240, 1455, 150, 255, "Fra32(0)"},
+    {K::Field, "txtmin4a", "", 3390, 1440, 540, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "牙形实际高度", 4350, 435, 1140, 255, "Fra32(0)"},
+    {K::Field, "txtwy7", "", 4350, 720, 1110, 285, "Fra32(0)", P::Fixed2},
+    {K::Label, "", "刀尖宽度", 4350, 1155, 1140, 255, "Fra32(0)"},
+    {K::Field, "txtwx7", "", 4350, 1440, 1110, 285, "Fra32(0)", P::Fixed2},
+
+    // Each row: min - max in inches, then the min in mm + its tolerance.
+    {K::Frame, "Fra32(1)", "内螺纹参数", 720, 4500, 5595, 2055, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "大径", 120, 435, 360, 255, "Fra32(1)"},
+    {K::Field, "txtin1a", "", 480, 420, 780, 285, "Fra32(1)", P::Fixed4, kLeft},
+    {K::Label, "", "-", 1260, 435, 150, 255, "Fra32(1)"},
+    {K::Field, "txtin2a", "", 1410, 420, 780, 285, "Fra32(1)", P::Fixed4},
+    {K::Label, "", "英寸", 2205, 435, 360, 255, "Fra32(1)"},
+    {K::Field, "txtin3a", "", 2580, 420, 660, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "+", 3240, 435, 150, 255, "Fra32(1)"},
+    {K::Field, "txtin4a", "", 3390, 420, 540, 285, "Fra32(1)", P::Fixed2, kLeft},
+    {K::Label, "", "MM", 3945, 435, 360, 255, "Fra32(1)"},
+    {K::Label, "", "中径", 120, 945, 360, 255, "Fra32(1)"},
+    {K::Field, "txtinst1a", "", 480, 930, 780, 285, "Fra32(1)", P::Fixed4},
+    {K::Label, "", "-", 1260, 945, 150, 255, "Fra32(1)"},
+    {K::Field, "txtinst2a", "", 1410, 930, 780, 285, "Fra32(1)", P::Fixed4},
+    {K::Field, "txtinst3a", "", 2580, 930, 660, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "+", 3240, 945, 150, 255, "Fra32(1)"},
+    {K::Field, "txtinst4a", "", 3390, 930, 540, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "小径", 120, 1455, 360, 255, "Fra32(1)"},
+    {K::Field, "txtins1a", "", 480, 1440, 780, 285, "Fra32(1)", P::Fixed4},
+    {K::Label, "", "-", 1260, 1455, 150, 255, "Fra32(1)"},
+    {K::Field, "txtins2a", "", 1410, 1440, 780, 285, "Fra32(1)", P::Fixed4},
+    {K::Field, "txtins3a", "", 2580, 1440, 660, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "+", 3240, 1455, 150, 255, "Fra32(1)"},
+    {K::Field, "txtins4a", "", 3390, 1440, 540, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "牙形实际高度", 4350, 435, 1140, 255, "Fra32(1)"},
+    {K::Field, "txtwy8", "", 4350, 720, 1110, 285, "Fra32(1)", P::Fixed2},
+    {K::Label, "", "刀尖宽度", 4350, 1155, 1140, 255, "Fra32(1)"},
+    {K::Field, "txtwx8", "", 4350, 1440, 1110, 285, "Fra32(1)", P::Fixed2},
+
+    {K::Frame, "Fra52", "外螺纹三针测量M值", 720, 6660, 5595, 855, "", P::None, kNone, Font::Song10_5},
+    {K::Label, "", "理论三针", 120, 450, 720, 255, "Fra52"},
+    {K::Field, "txtPD1a", "", 870, 435, 630, 285, "Fra52", P::Fixed3},
+    {K::Label, "", "选择三针", 1620, 450, 720, 255, "Fra52"},
+    {K::List, "txtPD0a", "", 2370, 435, 870, 285, "Fra52"},
+    {K::Label, "", "M值", 3360, 450, 360, 255, "Fra52"},
+    {K::Field, "txtPiDa", "", 3720, 435, 750, 285, "Fra52", P::Fixed2},
+    {K::Label, "", "+", 4500, 300, 150, 255, "Fra52"},
+    {K::Label, "", "-", 4500, 555, 150, 255, "Fra52"},
+    {K::Field, "txtPiD1a", "", 4680, 435, 510, 285, "Fra52", P::Fixed2},
+    {K::Label, "", "MM", 5220, 450, 330, 255, "Fra52"},
+};
+
+// Three-wire sizes for the 29° profile, mm.
+constexpr const char* kWires[] = {
+    "0.866", "1.008", "1.047", "1.157", "1.302", "1.441", "1.553", "1.591", "1.732", "1.833",
+    "2.020", "2.071", "2.217", "2.311", "2.595", "2.886", "3.106", "3.177", "3.287", "3.310",
+    "3.468", "3.580", "3.666", "4.091", "4.141", "4.211", "4.400", "4.733",
+};
+
+constexpr ListItems kLists[] = {
+    {"txtPD0a", kWires},
+};
+
+void compute(Form& form)
+{
+    using namespace threads::acme;
+    InputReader in(form, kAcmeTab);
+    Input input{};
+    input.whole = in.single("txtmd0a", "公称直径(整数部分)");
+    input.numerator = in.single("txtmd11a", "公称直径(分子)");
+    input.denominator = in.single("txtmd22a", "公称直径(分母)");
+    input.tpi = in.single("TXTTPa", "螺距");
+    input.wire = in.number("txtPD0a", "选择三针");
+    if (!in.ok())
+        return;
+    // The class buttons are tested in order; exactly one is selected.
+    if (in.selected("Op1a"))
+        input.cls = Class::G2;
+    if (in.selected("Op2a"))
+        input.cls = Class::G3;
+    if (in.selected("Op3a"))
+        input.cls = Class::G4;
+
+    const auto out = threads::acme::compute(input);
+    if (!out)
+        return form.refuse(kAcmeTab, out.failure().message);
+    const Result& r = *out;
+    form.write({{"txtmad1a", r.txtmad1a},   {"txtMad2a", r.txtMad2a},   {"txtMad3a", r.txtMad3a},
+                {"txtMad4a", r.txtMad4a},   {"txtPat1a", r.txtPat1a},   {"txtPat2a", r.txtPat2a},
+                {"txtPat3a", r.txtPat3a},   {"txtPat4a", r.txtPat4a},   {"txtmin1a", r.txtmin1a},
+                {"txtmin2a", r.txtmin2a},   {"txtmin3a", r.txtmin3a},   {"txtmin4a", r.txtmin4a},
+                {"txtwy7", r.txtwy7},       {"txtwx7", r.txtwx7},       {"txtin1a", r.txtin1a},
+                {"txtin2a", r.txtin2a},     {"txtin3a", r.txtin3a},     {"txtin4a", r.txtin4a},
+                {"txtinst1a", r.txtinst1a}, {"txtinst2a", r.txtinst2a}, {"txtinst3a", r.txtinst3a},
+                {"txtinst4a", r.txtinst4a}, {"txtins1a", r.txtins1a},   {"txtins2a", r.txtins2a},
+                {"txtins3a", r.txtins3a},   {"txtins4a", r.txtins4a},   {"txtwy8", r.txtwy8},
+                {"txtwx8", r.txtwx8},       {"txtPD1a", r.txtPD1a},     {"txtPiDa", r.txtPiDa},
+                {"txtPiD1a", r.txtPiD1a}});
+}
+
+void connectTab(Form& form)
+{
+    form.onClick("Command5", compute);
+}
+
+}  // namespace
+
+const TabSpec kAcmeTab{"ACME螺纹", kControls, kLists, connectTab};
 
 }  // namespace tarnwick::window
