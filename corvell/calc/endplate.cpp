@@ -1,0 +1,168 @@
+#include "corvell/calc/endplate.h"
+
+#include <cmath>
+#include <limits>
+
+#include "corvell/calc/text.h"
+
+namespace corvell::calc {
+
+namespace {
+
+struct Field {
+    std::string InputTexts::*text;
+    double Input::*value;
+    const char* caption;  // as the label above the field reads
+};
+
+// text, value, caption; in reading order
+constexpr Field kFields[] = {
+    {&InputTexts::moment, &Input::moment, "M(KN.M)"},
+    {&InputTexts::flangeSpan, &Input::flangeSpan, "L(mm)"},
+    {&InputTexts::outerRow, &Input::outerRow, "ef(mm)"},
+    {&InputTexts::columnOffset, &Input::columnOffset, "ew(mm)"},
+    {&InputTexts::plateWidth, &Input::plateWidth, "b(mm)"},
+    {&InputTexts::firstInner, &Input::firstInner, "e1(mm)"},
+    {&InputTexts::secondInner, &Input::secondInner, "e2(mm)"},
+};
+
+constexpr char kAccepted[] =
+    "请输入一个数，例如 80 或 -500；可带正负号、小数点（.）和指数（如 1.5E3），前后可有空格。";
+
+std::string readFailure(const Field& field, const std::string& text, ReadError error)
+{
+    const std::string name = std::string("“") + field.caption + "”";
+    switch (error) {
+    case ReadError::Empty:
+        return name + "一栏是空的。" + kAccepted;
+    case ReadError::TooLarge:
+        return name + "一栏的“" + text + "”超出了可计算的数值范围。" + kAccepted;
+    case ReadError::NotANumber:
+        break;
+    }
+    return name + "一栏的“" + text + "”不是一个数。" + kAccepted;
+}
+
+constexpr char kTensionZero[] =
+    "无法计算螺栓拉力 Nt：各排螺栓到转动轴距离的平方和为 0，除数为零。请检查 L、ef、e1 和 e2。";
+constexpr char kTensionTooLarge[] =
+    "无法计算螺栓拉力 Nt：数值过大，超出了可计算的范围。请检查 M、L、ef、e1 和 e2。";
+constexpr char kThicknessZero[] =
+    "无法计算板厚：(ew + ef) × 2ef + b × ew 为 0，除数为零。请检查 ef、ew 和 b。";
+constexpr char kThicknessTooLarge[] =
+    "无法计算板厚：数值过大，超出了可计算的范围。请检查 M、ef、ew 和 b。";
+
+bool finite(double x) { return std::isfinite(x); }
+
+constexpr double kStep = 0.01;       // mm added to the thickness per step
+constexpr double kTolerance = 0.01;  // mm², how close t*t has to come to T
+
+bool tooThin(double squared, double t) { return squared - t * t > kTolerance; }
+
+// Where the running sum no longer grows (t + 0.01 == t) it can never reach T: take the
+// smallest double that meets the tolerance instead, found from the square root.
+double thicknessNearRoot(double squared)
+{
+    constexpr double kUp = std::numeric_limits<double>::infinity();
+    double t = std::sqrt(squared);
+    // sqrt is correctly rounded, so the answer is a few units in the last place away.
+    for (int i = 0; i < 64 && tooThin(squared, t); ++i)
+        t = std::nextafter(t, kUp);
+    for (int i = 0; i < 64 && t > 0.0 && !tooThin(squared, std::nextafter(t, 0.0)); ++i)
+        t = std::nextafter(t, 0.0);
+    return t;
+}
+
+}  // namespace
+
+Outcome<Input, Failure> readInput(const InputTexts& texts)
+{
+    Input input;
+    for (const Field& field : kFields) {
+        const std::string& text = texts.*field.text;
+        const auto number = readStrictNumber(text);
+        if (!number)
+            return Failure{readFailure(field, text, number.error()), std::nullopt};
+        input.*field.value = *number;
+    }
+    return input;
+}
+
+Outcome<Result, Failure> compute(const Input& in)
+{
+    // Distances of the bolt rows from the axis of rotation at the compression flange.
+    const double y1 = in.outerRow + in.flangeSpan;
+    const double y2 = in.flangeSpan - in.firstInner;
+    const double y3 = (in.flangeSpan - in.firstInner) - in.secondInner;
+    const double y3Squared = y3 * y3;
+    if (!finite(y1) || !finite(y2) || !finite(y3) || !finite(y3Squared))
+        return Failure{kTensionTooLarge, std::nullopt};
+    // Without e2 there is no second inner row.
+    const double third = in.secondInner == 0.0 ? 0.0 : y3Squared;
+
+    // From here on the Nt field has been cleared to "0".
+    const double tensionNumerator = ((y1 * in.moment * 1000) / 4);
+    const double tensionDivisor = ((y1 * y1 + y2 * y2) + third);
+    if (!finite(tensionNumerator) || !finite(tensionDivisor))
+        return Failure{kTensionTooLarge, 0.0};
+    if (tensionDivisor == 0.0)
+        return Failure{kTensionZero, 0.0};
+    const double tension = tensionNumerator / tensionDivisor;
+    if (!finite(tension))
+        return Failure{kTensionTooLarge, 0.0};
+
+    // From here on the Nt field shows the tension.
+    const double ef = in.outerRow;
+    const double ew = in.columnOffset;
+    const double thicknessNumerator = ef * 6 * ew * tension * 1000;
+    const double thicknessDivisor = ((ew + ef) * (2 * ef) + in.plateWidth * ew);
+    if (!finite(thicknessNumerator) || !finite(thicknessDivisor))
+        return Failure{kThicknessTooLarge, tension};
+    if (thicknessDivisor == 0.0)
+        return Failure{kThicknessZero, tension};
+    const double squared = thicknessNumerator / thicknessDivisor / 205;  // 205 N/mm²
+    if (!finite(squared))
+        return Failure{kThicknessTooLarge, tension};
+
+    return Result{tension, thicknessByStepping(squared)};
+}
+
+double thicknessByStepping(double squared)
+{
+    double t = 0.0;
+    while (tooThin(squared, t)) {
+        const double next = t + kStep;
+        if (next == t)
+            return thicknessNearRoot(squared);
+        // From 1 mm on, t is a whole multiple of its binade's unit in the last place and 0.01
+        // is never a tie away from one, so every step inside one binade adds the same
+        // amount d and k steps land exactly on t + k*d. Skip ahead by bisection instead of
+        // running millions of steps on the window's thread for a very thick plate.
+        if (t >= 1.0) {
+            const double d = next - t;
+            int exponent = 0;
+            std::frexp(t, &exponent);
+            const double binadeEnd = std::ldexp(1.0, exponent);
+            // Two steps short of the binade's end, so that rounding in the quotient cannot
+            // take a step across it; those last steps are taken one by one below.
+            const double steps = std::floor((binadeEnd - t) / d) - 2;
+            if (steps >= 1.0) {
+                if (tooThin(squared, t + steps * d)) {
+                    t += steps * d;
+                    continue;
+                }
+                double low = 0.0;  // still too thin
+                double high = steps;  // thick enough
+                while (high - low > 1.0) {
+                    const double middle = std::floor((low + high) / 2);
+                    (tooThin(squared, t + middle * d) ? low : high) = middle;
+                }
+                return t + high * d;
+            }
+        }
+        t = next;
+    }
+    return t;
+}
+
+}  // namespace corvell::calc

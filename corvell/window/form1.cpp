@@ -1,0 +1,159 @@
+#include "corvell/window/form1.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "corvell/calc/endplate.h"
+#include "corvell/calc/text.h"
+#include "corvell/window/controls.h"
+
+namespace corvell::window {
+
+namespace {
+
+constexpr char kDrawing[] = ":/corvell/endplate.bmp";
+
+QFont fontFor(Font font)
+{
+    switch (font) {
+    case Font::Song12:
+        return QFont(QStringLiteral("宋体"), 12);
+    case Font::Heading: {
+        QFont heading(QStringLiteral("隶书"));
+        heading.setPointSizeF(14.25);
+        return heading;
+    }
+    case Font::Default:
+        break;
+    }
+    return QFont(QStringLiteral("宋体"), 9);
+}
+
+QRect rectOf(const Control& c)
+{
+    return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(fontFor(Font::Default));
+    move(pixels(kFormLeft), pixels(kFormTop));
+    resize(pixels(kFormWidth), pixels(kFormHeight));
+    build();
+
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command1"))),
+            &QPushButton::clicked, this, &Form1::compute);
+    // Ends the program at once, no question asked.
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command2"))),
+            &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+}
+
+QWidget* Form1::control(const QString& name) const
+{
+    return m_controls.value(name, nullptr);
+}
+
+void Form1::build()
+{
+    for (const Control& c : kControls) {
+        const QString caption = QString::fromUtf8(c.caption);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(caption, this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (c.font == Font::Heading) {
+                label->setWordWrap(true);
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // navy
+                label->setPalette(palette);
+            }
+            widget = label;
+            break;
+        }
+        case Kind::Field:
+            widget = new QLineEdit(caption, this);
+            break;
+        case Kind::Button: {
+            auto* button = new QPushButton(caption, this);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            widget = button;
+            break;
+        }
+        case Kind::Picture: {
+            auto* picture = new QLabel(this);
+            picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            picture->setLineWidth(1);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture->setPixmap(QPixmap(QString::fromLatin1(kDrawing)));
+            widget = picture;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromUtf8(c.name));
+        widget->setGeometry(rectOf(c));
+        if (c.font != Font::Default)
+            widget->setFont(fontFor(c.font));
+        m_controls.insert(widget->objectName(), widget);
+    }
+}
+
+QString Form1::text(const char* field) const
+{
+    return qobject_cast<QLineEdit*>(control(QString::fromUtf8(field)))->text();
+}
+
+void Form1::setText(const char* field, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control(QString::fromUtf8(field)));
+    edit->setText(text);
+    // Fifteen digits do not fit the field: show where the number begins.
+    edit->setCursorPosition(0);
+}
+
+void Form1::tell(const QString& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::compute()
+{
+    const calc::InputTexts texts{
+        text("Text6").toStdString(),  // M
+        text("Text1").toStdString(),  // L
+        text("Text2").toStdString(),  // ef
+        text("Text3").toStdString(),  // ew
+        text("Text4").toStdString(),  // b
+        text("Text7").toStdString(),  // e1
+        text("Text8").toStdString(),  // e2
+    };
+    const auto input = calc::readInput(texts);
+    if (!input) {
+        tell(QString::fromStdString(input.error().message));
+        return;
+    }
+    const auto result = calc::compute(*input);
+    if (!result) {
+        // Nt keeps what was written before the calculation stopped; t keeps its old text.
+        if (const auto& shown = result.error().tensionShown)
+            setText("Text5", QString::fromStdString(calc::writeDoubleText(*shown)));
+        tell(QString::fromStdString(result.error().message));
+        return;
+    }
+    setText("Text5", QString::fromStdString(calc::writeDoubleText(result->tension)));
+    setText("Text9", QString::fromStdString(calc::writeDoubleText(result->thickness)));
+}
+
+}  // namespace corvell::window
