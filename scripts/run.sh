@@ -7,8 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 program="${1:-tarnwick}"
 case "$program" in
-  tarnwick) binary="$ROOT/build/release/tarnwick/tarnwick" ;;
-  corvell) binary="$ROOT/build/release/corvell/corvell" ;;
+  tarnwick) binary="$ROOT/build/release/tarnwick/tarnwick"; caption="Tarnwick" ;;
+  corvell) binary="$ROOT/build/release/corvell/corvell"; caption="Form1" ;;
   *) echo "usage: $0 [tarnwick|corvell]" >&2; exit 2 ;;
 esac
 
@@ -25,7 +25,7 @@ echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): starting $program
 xvfb-run -a -s "-screen 0 800x640x24" bash -c '
   "$1" & pid=$!
   sleep 3
-  import -window root -crop 560x600+0+0 "$2"
+  import -window "$3" "$2"
   kill "$pid"; wait "$pid" 2>/dev/null || true
-' _ "$binary" "$shot"
+' _ "$binary" "$shot" "$caption"
 echo "Screenshot of the $program window: $shot"
