@@ -164,19 +164,6 @@ private slots:
         QCOMPARE(allFieldTexts(*m_form), before);
     }
 
-    // Shows the tab for a look by eye when TARNWICK_GRAB names a PNG file.
-    void grabForALook()
-    {
-        const QByteArray path = qgetenv("TARNWICK_GRAB");
-        if (path.isEmpty())
-            QSKIP("set TARNWICK_GRAB to a PNG path to save the tab");
-        type(*m_form, "txtMD1", "40");
-        type(*m_form, "TXTTP1", "7");
-        select(*m_form, "Op7e");
-        choose(*m_form, "txtPD0t", "3.580");
-        click(*m_form, "Command3");
-        QVERIFY(m_form->grab().save(QString::fromLocal8Bit(path)));
-    }
 
 private:
     Form* m_form = nullptr;

@@ -168,20 +168,6 @@ private slots:
         QCOMPARE(text(*m_form, "txtns1"), QStringLiteral(".2036"));
     }
 
-    // Shows the tab for a look by eye when TARNWICK_GRAB names a PNG file.
-    void grabForALook()
-    {
-        const QByteArray path = qgetenv("TARNWICK_GRAB");
-        if (path.isEmpty())
-            QSKIP("set TARNWICK_GRAB to a PNG path to save the tab");
-        type(*m_form, "txta88", "1");
-        type(*m_form, "txta99", "4");
-        type(*m_form, "TXTTPn", "20");
-        select(*m_form, "Op2n");
-        choose(*m_form, "txtPD8", "0.724");
-        click(*m_form, "Command7");
-        QVERIFY(m_form->grab().save(QString::fromLocal8Bit(path)));
-    }
 
 private:
     Form* m_form = nullptr;
