@@ -8,9 +8,12 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
-  xvfb xauth imagemagick x11-utils
+  xvfb xauth imagemagick x11-utils xdotool
+  desktop-file-utils librsvg2-bin
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
 )
+# A caller may ask for more, as test.sh does for the fuzz preset's compiler.
+PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
