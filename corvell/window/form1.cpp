@@ -107,6 +107,12 @@ void Form1::build()
             widget->setFont(fontFor(c.font));
         m_controls.insert(widget->objectName(), widget);
     }
+    for (const Spoken& spoken : kSpoken) {
+        if (QWidget* widget = control(QString::fromUtf8(spoken.control))) {
+            widget->setAccessibleName(QString::fromUtf8(spoken.name));
+            widget->setAccessibleDescription(QString::fromUtf8(spoken.description));
+        }
+    }
 }
 
 QString Form1::text(const char* field) const

@@ -56,13 +56,22 @@ struct ListItems {
     std::span<const char* const> items;
 };
 
+// What a screen reader calls a control. The window says the tab's caption and the frame's
+// caption first, then this: the row label and what the field holds (maximum, minimum, upper or
+// lower deviation, tolerance), with the unit where a row shows inches and millimetres.
+struct Spoken {
+    const char* control;
+    const char* says;
+};
+
 class Form;
 
 struct TabSpec {
     const char* caption;
     std::span<const Control> controls;
     std::span<const ListItems> lists = {};
-    void (*connect)(Form&) = nullptr;  // wires the tab's buttons to their handlers
+    std::span<const Spoken> spoken = {};  // one row per field, list, option and button
+    void (*connect)(Form&) = nullptr;     // wires the tab's buttons to their handlers
 };
 
 // Sizes shared by every tab's table, in twips.

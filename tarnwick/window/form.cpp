@@ -157,7 +157,10 @@ void Form::buildTab(const TabSpec& tab)
 
         QWidget* w = nullptr;
         switch (c.kind) {
-        case Kind::Frame: w = new QGroupBox(caption, parent); break;
+        case Kind::Frame:
+            w = new QGroupBox(caption, parent);
+            w->setAccessibleName(caption);  // the group a screen reader announces
+            break;
         case Kind::Label: {
             auto* label = new QLabel(caption, parent);
             label->setWordWrap(c.flags & kWrap);
@@ -224,6 +227,20 @@ void Form::buildTab(const TabSpec& tab)
         for (const char* item : list.items)
             combo->addItem(QString::fromUtf8(item));
         combo->setCurrentIndex(-1);  // nothing chosen: the list reads as 0
+    }
+
+    // Frames of different tabs share captions ("外螺纹参数"), so every name starts with the
+    // tab's caption and then the frame's: no two controls of the window sound alike.
+    const QString tabCaption = QString::fromUtf8(tab.caption);
+    page->setAccessibleName(tabCaption);
+    for (const Spoken& spoken : tab.spoken) {
+        QWidget* w = control(QString::fromUtf8(spoken.control));
+        if (!w)
+            continue;
+        QString name = tabCaption;
+        if (const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget()))
+            name += u' ' + frame->title();
+        w->setAccessibleName(name + u' ' + QString::fromUtf8(spoken.says));
     }
 }
 

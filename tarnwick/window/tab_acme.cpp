@@ -114,6 +114,51 @@ constexpr ListItems kLists[] = {
     {"txtPD0a", kWires},
 };
 
+// control, what it is after the tab's and the frame's caption; a tolerance shown after a "+"
+// or "-" is said as 正公差 or 负公差
+constexpr Spoken kSpoken[] = {
+    {"txtmd0a", "公称直径 整英寸"},
+    {"txtmd11a", "公称直径 分子"},
+    {"txtmd22a", "公称直径 分母"},
+    {"TXTTPa", "螺距 每英寸牙数"},
+    {"Op1a", "2G"},
+    {"Op2a", "3G"},
+    {"Op3a", "4G"},
+    {"Command5", "计算"},
+    {"txtmad1a", "大径 最大 英寸"},
+    {"txtMad2a", "大径 最小 英寸"},
+    {"txtMad3a", "大径 最大 毫米"},
+    {"txtMad4a", "大径 负公差 毫米"},
+    {"txtPat1a", "中径 最大 英寸"},
+    {"txtPat2a", "中径 最小 英寸"},
+    {"txtPat3a", "中径 最大 毫米"},
+    {"txtPat4a", "中径 负公差 毫米"},
+    {"txtmin1a", "小径 最大 英寸"},
+    {"txtmin2a", "小径 最小 英寸"},
+    {"txtmin3a", "小径 最大 毫米"},
+    {"txtmin4a", "小径 负公差 毫米"},
+    {"txtwy7", "牙形实际高度"},
+    {"txtwx7", "刀尖宽度"},
+    {"txtin1a", "大径 最小 英寸"},
+    {"txtin2a", "大径 最大 英寸"},
+    {"txtin3a", "大径 最小 毫米"},
+    {"txtin4a", "大径 正公差 毫米"},
+    {"txtinst1a", "中径 最小 英寸"},
+    {"txtinst2a", "中径 最大 英寸"},
+    {"txtinst3a", "中径 最小 毫米"},
+    {"txtinst4a", "中径 正公差 毫米"},
+    {"txtins1a", "小径 最小 英寸"},
+    {"txtins2a", "小径 最大 英寸"},
+    {"txtins3a", "小径 最小 毫米"},
+    {"txtins4a", "小径 正公差 毫米"},
+    {"txtwy8", "牙形实际高度"},
+    {"txtwx8", "刀尖宽度"},
+    {"txtPD1a", "理论三针"},
+    {"txtPD0a", "选择三针"},
+    {"txtPiDa", "M值"},
+    {"txtPiD1a", "M值 正负公差"},
+};
+
 void compute(Form& form)
 {
     using namespace threads::acme;
@@ -158,6 +203,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kAcmeTab{"ACME螺纹", kControls, kLists, connectTab};
+const TabSpec kAcmeTab{"ACME螺纹", kControls, kLists, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

@@ -66,6 +66,31 @@ constexpr ListItems kLists[] = {
     {"txtPD800", kStandardWires},
 };
 
+// control, what it is after the tab's and the frame's caption
+constexpr Spoken kSpoken[] = {
+    {"txtMDn1100", "公称直径 整英寸"},
+    {"txta8800", "公称直径 分子"},
+    {"txta9900", "公称直径 分母"},
+    {"TXTTPn00", "螺距 每英寸牙数"},
+    {"txtMdn300", "大径"},
+    {"txtPt300", "中径"},
+    {"txtwy100", "牙形实际高度"},
+    {"txtwx100", "刀尖宽度"},
+    {"txtin300", "中径"},
+    {"txtns300", "小径"},
+    {"txtwy200", "牙形实际高度"},
+    {"txtwx200", "刀尖宽度"},
+    {"txtD", "钻底孔钻头直径"},
+    {"txtPDn00", "理论三针"},
+    {"txtPD800", "选择三针"},
+    {"txtPi00", "M值"},
+    {"Command700", "计算"},
+    {"Text1111", "查找内容"},
+    {"cmdFind", "查找"},
+    {"cmdFindNext", "查找下一个"},
+    {"txtSource", "术语表"},
+};
+
 void compute(Form& form)
 {
     using namespace threads::inch55;
@@ -96,6 +121,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kInchTab{"英制螺纹", kControls, kLists, connectTab};
+const TabSpec kInchTab{"英制螺纹", kControls, kLists, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

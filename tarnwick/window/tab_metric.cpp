@@ -72,6 +72,41 @@ constexpr Control kControls[] = {
     {K::Field, "txtPD7", "", 4140, 855, 1020, 240, "Fra5", P::Fixed2},
 };
 
+// control, what it is after the tab's and the frame's caption
+constexpr Spoken kSpoken[] = {
+    {"txtMD", "公称直径M"},
+    {"TXTTP", "螺距"},
+    {"Command1", "计算"},
+    {"Op1", "公差带 6f"},
+    {"Op2", "公差带 6g"},
+    {"Op3", "公差带 6h"},
+    {"txtmad1", "大径"},
+    {"txtMad3", "大径 上偏差"},
+    {"txtMad4", "大径 下偏差"},
+    {"txtPat1", "中径"},
+    {"txtPat3", "中径 上偏差"},
+    {"txtPat4", "中径 下偏差"},
+    {"txtwy3", "牙形实际高度"},
+    {"txtwx3", "刀尖宽度"},
+    {"Op4", "公差带 5H"},
+    {"Op5", "公差带 6H"},
+    {"Op6", "公差带 7H"},
+    {"txtinst1", "中径"},
+    {"txtinst4", "中径 上偏差"},
+    {"txtins1", "小径"},
+    {"txtins4", "小径 上偏差"},
+    {"txtwy4", "牙形实际高度"},
+    {"txtwx4", "刀尖宽度"},
+    {"txtPD1", "优先选用三针"},
+    {"txtPiD", "优先选用三针 M值"},
+    {"txtPiD2", "优先选用三针 M值 上偏差"},
+    {"txtPiD1", "优先选用三针 M值 下偏差"},
+    {"txtpd0", "其次选用三针"},
+    {"txtPD5", "其次选用三针 M值"},
+    {"txtPD6", "其次选用三针 M值 上偏差"},
+    {"txtPD7", "其次选用三针 M值 下偏差"},
+};
+
 void compute(Form& form)
 {
     using namespace threads::metric;
@@ -116,6 +151,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kMetricTab{"米制普通螺纹", kControls, {}, connectTab};
+const TabSpec kMetricTab{"米制普通螺纹", kControls, {}, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

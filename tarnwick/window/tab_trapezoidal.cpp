@@ -80,6 +80,37 @@ constexpr Control kControls[] = {
 
 constexpr ListItems kLists[] = {{"txtPD0t", kStandardWires}};
 
+// control, what it is after the tab's and the frame's caption
+constexpr Spoken kSpoken[] = {
+    {"txtMD1", "公称直径"},
+    {"TXTTP1", "螺距"},
+    {"Command3", "计算"},
+    {"Op7h", "公差带 7h"},
+    {"Op7e", "公差带 7e"},
+    {"Op8e", "公差带 8e"},
+    {"Op8c", "公差带 8c"},
+    {"txtmad1t", "大径"},
+    {"txtMad4t", "大径 下偏差"},
+    {"txtPat1t", "中径"},
+    {"txtZ", "中径 上偏差"},
+    {"txtPat4t", "中径 下偏差"},
+    {"txtwy5", "牙形实际高度"},
+    {"txtwx5", "刀尖宽度"},
+    {"Op7HH", "公差带 7H"},
+    {"Op8H", "公差带 8H"},
+    {"txtinst1t", "中径"},
+    {"txtinst4t", "中径 上偏差"},
+    {"txtins1t", "小径"},
+    {"txtins4t", "小径 上偏差"},
+    {"txtwy6", "牙形实际高度"},
+    {"txtwx6", "刀尖宽度"},
+    {"txtPD1t", "理论三针"},
+    {"txtPD0t", "选择三针"},
+    {"txtPiDt", "M值"},
+    {"txtText100", "M值 上偏差"},
+    {"txtPiD1t", "M值 下偏差"},
+};
+
 void compute(Form& form)
 {
     using namespace threads::trapezoidal;
@@ -123,6 +154,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kTrapezoidalTab{"梯形螺纹", kControls, kLists, connectTab};
+const TabSpec kTrapezoidalTab{"梯形螺纹", kControls, kLists, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

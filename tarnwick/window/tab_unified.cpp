@@ -91,6 +91,43 @@ constexpr Control kControls[] = {
 
 constexpr ListItems kLists[] = {{"txtPD8", kStandardWires}};
 
+// control, what it is after the tab's and the frame's caption; a tolerance shown after a "+"
+// or "-" is said as 正公差 or 负公差
+constexpr Spoken kSpoken[] = {
+    {"txtMDn11", "公称直径 整英寸"},
+    {"txta88", "公称直径 分子"},
+    {"txta99", "公称直径 分母"},
+    {"TXTTPn", "螺距 每英寸牙数"},
+    {"Op1n", "1A(B)"},
+    {"Op2n", "2A(B)"},
+    {"Op3n", "3A(B)"},
+    {"Command7", "计算"},
+    {"txtmdn1", "大径 最大 英寸"},
+    {"txtMdn2", "大径 最小 英寸"},
+    {"txtMdn3", "大径 最大 毫米"},
+    {"txtMdn4", "大径 负公差 毫米"},
+    {"txtPt1", "中径 最大 英寸"},
+    {"txtPt2", "中径 最小 英寸"},
+    {"txtPt3", "中径 最大 毫米"},
+    {"txtPt4", "中径 负公差 毫米"},
+    {"txtwy1", "牙形实际高度"},
+    {"txtwx1", "刀尖宽度"},
+    {"txtin1", "中径 最大 英寸"},
+    {"txtin2", "中径 最小 英寸"},
+    {"txtin3", "中径 最小 毫米"},
+    {"txtin4", "中径 正公差 毫米"},
+    {"txtns1", "小径 最大 英寸"},
+    {"txtns2", "小径 最小 英寸"},
+    {"txtns3", "小径 最小 毫米"},
+    {"txtns4", "小径 正公差 毫米"},
+    {"txtwy2", "牙形实际高度"},
+    {"txtwx2", "刀尖宽度"},
+    {"txtPDn", "理论三针"},
+    {"txtPD8", "选择三针"},
+    {"txtPi", "M值"},
+    {"txtPi1", "M值 负公差"},
+};
+
 void compute(Form& form)
 {
     using namespace threads::unified;
@@ -132,6 +169,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kUnifiedTab{"美制统一螺纹", kControls, kLists, connectTab};
+const TabSpec kUnifiedTab{"美制统一螺纹", kControls, kLists, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

@@ -71,6 +71,36 @@ constexpr Control kControls[] = {
     {K::Button, "Command4", "英制转公制", 4620, 705, 1230, 435, "Frame2"},
 };
 
+// control, what it is after the tab's and the frame's caption; the converters' rows show
+// inches and millimetres, so their fields say their unit
+constexpr Spoken kSpoken[] = {
+    {"txtdf", "分度圆直径"},
+    {"txtmc", "模数"},
+    {"txtz1", "头数"},
+    {"Command2", "计算"},
+    {"txtde1", "顶圆直径"},
+    {"txtdi1", "根圆直径"},
+    {"txtText1", "轴向齿距"},
+    {"txttn", "法向螺距"},
+    {"txtan", "法向齿形角"},
+    {"txtq", "特性系数"},
+    {"txtF", "齿顶宽"},
+    {"txtd0", "三针尺寸"},
+    {"txtm5", "M值"},
+    {"txtText1000", "英制尺寸 英寸"},
+    {"txtText2000", "换算结果 毫米"},
+    {"Command1000", "英制转公制"},
+    {"txtwys1", "输入英制尺寸 第一极限 英寸"},
+    {"txtwys2", "输入英制尺寸 第二极限 英寸"},
+    {"txtwys3", "下极限 毫米"},
+    {"txtwys4", "平均尺寸 毫米"},
+    {"txtwys5", "上极限 毫米"},
+    {"txtwys6", "下极限 正公差 毫米"},
+    {"txtwys7", "平均尺寸 正负公差 毫米"},
+    {"txtwys8", "上极限 负公差 毫米"},
+    {"Command4", "英制转公制"},
+};
+
 void computeWorm(Form& form)
 {
     InputReader in(form, kWormTab);
@@ -130,6 +160,6 @@ void connectTab(Form& form)
 
 }  // namespace
 
-const TabSpec kWormTab{"阿基米德蜗杆", kControls, {}, connectTab};
+const TabSpec kWormTab{"阿基米德蜗杆", kControls, {}, kSpoken, connectTab};
 
 }  // namespace tarnwick::window

@@ -1,0 +1,99 @@
+// What a screen reader hears: every field says its quantity with the caption of the label
+// above it, the buttons what they do, and the drawing what it shows.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+#include "corvell/window/controls.h"
+#include "corvell/window/form1.h"
+
+using corvell::window::Form1;
+using corvell::window::Kind;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return face;
+}
+
+// The caption of the label standing right above a field.
+QString labelAbove(const corvell::window::Control& field)
+{
+    const corvell::window::Control* above = nullptr;
+    for (const auto& c : corvell::window::kControls)
+        if (c.kind == Kind::Label && c.left == field.left && c.top < field.top &&
+            (!above || c.top > above->top))
+            above = &c;
+    return above ? QString::fromUtf8(above->caption) : QString();
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_form = new Form1;
+        m_form->show();
+    }
+    void cleanup() { delete m_form; }
+
+    void everyFieldAndButtonHasANameOfItsOwn()
+    {
+        QSet<QString> names;
+        QList<QWidget*> spoken;
+        for (QLineEdit* field : m_form->findChildren<QLineEdit*>())
+            spoken << field;
+        for (QPushButton* button : m_form->findChildren<QPushButton*>())
+            spoken << button;
+        int built = 0;
+        for (const auto& c : corvell::window::kControls)
+            built += c.kind == Kind::Field || c.kind == Kind::Button;
+        QCOMPARE(spoken.size(), built);
+        for (QWidget* w : spoken) {
+            const QString name = accessible(w)->text(QAccessible::Name);
+            QVERIFY2(!w->accessibleName().trimmed().isEmpty(), qPrintable(w->objectName()));
+            QCOMPARE(name, w->accessibleName());
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+    }
+
+    // The name ends in what the label shows, so a user who sees the window and one who
+    // hears it speak of the same field.
+    void fieldNamesEndInTheirLabel()
+    {
+        for (const auto& c : corvell::window::kControls) {
+            if (c.kind != Kind::Field)
+                continue;
+            const QString label = labelAbove(c);
+            QVERIFY2(!label.isEmpty(), c.name);
+            const QString name = m_form->control(QString::fromUtf8(c.name))->accessibleName();
+            QVERIFY2(name.endsWith(label), qPrintable(name + " / " + label));
+        }
+    }
+
+    void drawingIsDescribed()
+    {
+        QAccessibleInterface* picture = accessible(m_form->control(QStringLiteral("Picture1")));
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("端板示意图"));
+        const QString description = picture->text(QAccessible::Description);
+        for (const char* symbol : {"b", "2ew", "h", "L", "t", "ef", "e1", "e2", "螺栓"})
+            QVERIFY2(description.contains(QString::fromUtf8(symbol)), symbol);
+    }
+
+private:
+    Form1* m_form = nullptr;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
