@@ -54,6 +54,34 @@ QFont fontOf(Font font, const QFont& windowFont)
     return windowFont;
 }
 
+// A group frame with its caption on the top border line, in the caption's own font: the
+// controls inside keep the window's font, and the whole rectangle belongs to the frame.
+class Frame : public QGroupBox {
+public:
+    Frame(const QString& caption, const QFont& captionFont, QWidget* parent)
+        : QGroupBox(caption, parent), m_captionFont(captionFont)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(m_captionFont);
+        const int line = metrics.height() / 2;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, line, -1, -1));
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setFont(m_captionFont);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+
+private:
+    QFont m_captionFont;
+};
+
 // The short slanted stroke between the numerator and the denominator of an inch fraction.
 class SlantLine : public QWidget {
 public:
@@ -124,10 +152,6 @@ Form::Form(QWidget* parent)
                            .arg(kTabRowHeight)
                            .arg(kClientWidth - 5 * tabWidth));
 
-    // Frames carry their caption on the top border line, so the whole rectangle is theirs.
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 8px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
     for (const TabSpec* tab : kTabs)
         m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
     for (const TabSpec* tab : kTabs)
@@ -158,7 +182,7 @@ void Form::buildTab(const TabSpec& tab)
         QWidget* w = nullptr;
         switch (c.kind) {
         case Kind::Frame:
-            w = new QGroupBox(caption, parent);
+            w = new Frame(caption, fontOf(c.font, windowFont), parent);
             w->setAccessibleName(caption);  // the group a screen reader announces
             break;
         case Kind::Label: {
@@ -216,8 +240,8 @@ void Form::buildTab(const TabSpec& tab)
         w->setGeometry(rect);
         if (parent == page)
             m_onPage.append({w, rect});
-        // A frame's font would pass to its children: every control sets its own.
-        w->setFont(fontOf(c.font, windowFont));
+        if (c.kind != Kind::Frame && c.font != Font::Default)
+            w->setFont(fontOf(c.font, windowFont));
         if (!name.isEmpty())
             m_controls.insert(name, w);
     }
