@@ -49,10 +49,11 @@ inline void type(Form& form, const char* field, const QString& keys)
     if (keys.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     for (const QChar key : keys) {
-        if (key.unicode() < 128) {
+        if (key.unicode() >= 32 && key.unicode() < 128) {
             QTest::keyClick(edit, key.toLatin1());
         } else {
-            // A Chinese character arrives as committed text, as from an input method.
+            // A Chinese character arrives as committed text, as from an input method; so do
+            // control characters, which have no key of their own.
             QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
         }
