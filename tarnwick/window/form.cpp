@@ -303,15 +303,17 @@ void Form::write(std::initializer_list<Output> outputs)
 
 void Form::refuse(const TabSpec& tab, const std::string& message)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(tab.caption),
-                    QString::fromStdString(message), QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.exec();
+    showBox(QMessageBox::Warning, QString::fromUtf8(tab.caption), QString::fromStdString(message));
 }
 
 void Form::message(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, this);
+    showBox(QMessageBox::NoIcon, caption, text);
+}
+
+void Form::showBox(int icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Icon(icon), caption, text, QMessageBox::NoButton, this);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
 }

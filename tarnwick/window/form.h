@@ -57,6 +57,8 @@ protected:
 private:
     void buildTab(const TabSpec& tab);
     void reformat(QLineEdit* field, Pattern pattern);
+    // A modal box with one "确定" button; `icon` is a QMessageBox::Icon.
+    void showBox(int icon, const QString& caption, const QString& text);
 
     QTabWidget* m_tabs = nullptr;
     QHash<QString, QWidget*> m_controls;
