@@ -2,7 +2,7 @@
 // ACME 29° thread in inches: limits of the major, pitch and minor diameters of screw and nut
 // for class 2G, 3G or 4G, their millimetre values and tolerances, depth, tip width, best wire
 // and the measurement over three wires.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::acme {
 
@@ -34,6 +34,6 @@ struct Result {
     float txtPD1a, txtPiDa, txtPiD1a;  // best wire, M value, its deviation
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::acme

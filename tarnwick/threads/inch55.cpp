@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::threads::inch55 {
 namespace {
@@ -42,18 +42,18 @@ float tapDrill(const Input& in)
 
 }  // namespace
 
-Outcome<Result> compute(const Input& in)
+fields::Outcome<Result> compute(const Input& in)
 {
     const double n = in.tpi;
     if (n == 0)
-        return Failure{"螺距(牙/寸)为 0,无法计算。请输入不为 0 的每英寸牙数。"};
+        return fields::Failure{"螺距(牙/寸)为 0,无法计算。请输入不为 0 的每英寸牙数。"};
 
     // The 0.000001 only keeps an empty denominator from dividing by zero.
     const double D = in.whole + in.numerator / (in.denominator + 0.000001);
     const double Dmm = D * 25.4;
     const double pitchDiameter = Dmm - 0.64033 * 25.4 / n;
 
-    Singles single;
+    fields::Singles single;
     Result r{};
     r.txtMdn300 = single(Dmm - (0.075 * (1 / n) * 25.4 + 0.05));
     r.txtPt300 = pitchDiameter;
@@ -68,7 +68,7 @@ Outcome<Result> compute(const Input& in)
     r.txtPi00 = single(pitchDiameter + 3.1657 * in.wire - 0.9605 * 25.4 / n);
 
     if (!single.ok() || !std::isfinite(r.txtPt300))
-        return Failure{"计算结果超出了数值范围。请输入较小的公称直径,或不太接近 0 的每英寸牙数。"};
+        return fields::Failure{"计算结果超出了数值范围。请输入较小的公称直径,或不太接近 0 的每英寸牙数。"};
     return r;
 }
 

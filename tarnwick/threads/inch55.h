@@ -1,7 +1,7 @@
 #pragma once
 // Inch 55° thread: diameters, depth and tip width of screw and nut in millimetres, the tap
 // drill for the common sizes, the best wire and the measurement over three wires.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::inch55 {
 
@@ -25,6 +25,6 @@ struct Result {
     float txtPi00;   // M value
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::inch55

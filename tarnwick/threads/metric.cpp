@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::threads::metric {
 namespace {
@@ -58,15 +58,15 @@ std::optional<float> factorFor(float d)
 
 }  // namespace
 
-Outcome<Result> compute(const Input& in)
+fields::Outcome<Result> compute(const Input& in)
 {
     const double d = in.d;
     const double P = in.p;
     if (!(P > 0))
-        return Failure{"螺距必须大于 0。"};
+        return fields::Failure{"螺距必须大于 0。"};
     const auto factor = factorFor(in.d);
     if (!factor)
-        return Failure{"公称直径落在两个直径系列之间(11<d<12、22<d<24、45<d<48、90<d<95 或 "
+        return fields::Failure{"公称直径落在两个直径系列之间(11<d<12、22<d<24、45<d<48、90<d<95 或 "
                        "180<d<185),没有对应的直径系数。请输入 d≤11、12≤d≤22、24≤d≤45、"
                        "48≤d≤90、95≤d≤180 或 d≥185 的公称直径。"};
     const double A = *factor;
@@ -84,7 +84,7 @@ Outcome<Result> compute(const Input& in)
     else if (in.external == External::g6)
         esMagnitude = 15 + 11 * P;
 
-    Singles single;
+    fields::Singles single;
     Result r{};
     r.txtwx3 = single(0.16 * P);
     r.txtwx4 = single(0.125 * P);
@@ -134,7 +134,7 @@ Outcome<Result> compute(const Input& in)
     r.txtPD7 = pitchLower;
 
     if (!single.ok() || !std::isfinite(r.txtPD5))
-        return Failure{"计算结果超出了数值范围,请检查公称直径和螺距。"};
+        return fields::Failure{"计算结果超出了数值范围,请检查公称直径和螺距。"};
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Metric 60° thread: diameters with their deviations, depth, tip width and two three-wire
 // measurements, from the nominal diameter, the pitch and the two tolerance classes.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::metric {
 
@@ -25,6 +25,6 @@ struct Result {
     double txtPD7;
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::metric

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::threads::trapezoidal {
 namespace {
@@ -54,20 +54,20 @@ std::optional<double> meanDiameterFor(float d)
 
 }  // namespace
 
-Outcome<Result> compute(const Input& in)
+fields::Outcome<Result> compute(const Input& in)
 {
     const double d = in.d;
     const double P = in.p;
     if (!(P > 0))
-        return Failure{"螺距必须大于 0。请输入正的螺距(毫米)。"};
+        return fields::Failure{"螺距必须大于 0。请输入正的螺距(毫米)。"};
     const auto meanDiameter = meanDiameterFor(in.d);
     if (!meanDiameter)
-        return Failure{"公称直径超出了梯形螺纹的直径范围,没有对应的公差单位。"
+        return fields::Failure{"公称直径超出了梯形螺纹的直径范围,没有对应的公差单位。"
                        "请输入大于 5.6 且不大于 355 的公称直径(毫米)。"};
     const double dm = *meanDiameter;
     const double ac = clearanceFor(in.p);
 
-    Singles single;
+    fields::Singles single;
     Result r{};
     r.txtwy5 = single(0.5 * P + ac);
     r.txtwy6 = r.txtwy5;
@@ -128,7 +128,7 @@ Outcome<Result> compute(const Input& in)
     r.txtPiD1t = r.txtPat4t;
 
     if (!single.ok())
-        return Failure{"计算结果超出了数值范围,请检查公称直径、螺距和所选三针。"};
+        return fields::Failure{"计算结果超出了数值范围,请检查公称直径、螺距和所选三针。"};
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Metric trapezoidal 30° thread: diameters with their deviations, depth, tip width and the
 // three-wire measurement, from the nominal diameter, the pitch, the classes and a wire.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::trapezoidal {
 
@@ -23,6 +23,6 @@ struct Result {
     float txtPD1t, txtPiDt, txtText100, txtPiD1t;                         // best wire, M value
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::trapezoidal

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::threads::unified {
 namespace {
@@ -46,21 +46,21 @@ constexpr double kMm = 25.4;
 
 }  // namespace
 
-Outcome<Result> compute(const Input& in)
+fields::Outcome<Result> compute(const Input& in)
 {
     const double n = in.tpi;
     // The size is never rounded: an empty denominator makes it the numerator times 1E12.
     const double D = double(in.whole) + double(in.numerator) / (double(in.denominator) + kEpsilon);
     if (n == 0)
-        return Failure{"螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。"};
+        return fields::Failure{"螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。"};
     if (!(D > 0))
-        return Failure{"公称直径必须大于 0。请在整数、分子、分母栏输入正的英寸尺寸,"
+        return fields::Failure{"公称直径必须大于 0。请在整数、分子、分母栏输入正的英寸尺寸,"
                        "例如 1/4 英寸输入 0、1、4。"};
     if (!(n > 0))
-        return Failure{"螺距(牙/寸)必须大于 0。请输入正的每英寸牙数。"};
+        return fields::Failure{"螺距(牙/寸)必须大于 0。请输入正的每英寸牙数。"};
     const double P = 1 / n;
 
-    Singles single;
+    fields::Singles single;
     float LE = 0;
     for (const EngagementRow& row : kEngagements)
         if (in.tpi == row.tpi)
@@ -115,7 +115,7 @@ Outcome<Result> compute(const Input& in)
     r.txtPi1 = r.txtPt4;
 
     if (!single.ok())
-        return Failure{"计算结果超出了数值范围,请检查公称直径(分母是否为空)和螺距。"};
+        return fields::Failure{"计算结果超出了数值范围,请检查公称直径(分母是否为空)和螺距。"};
     return r;
 }
 

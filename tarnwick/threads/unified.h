@@ -2,7 +2,7 @@
 // Unified inch 60° thread: limits of the bolt's major and pitch diameters and of the nut's
 // pitch and minor diameters in inches and millimetres, depth, tip widths and the three-wire
 // measurement, from the size, the threads per inch, the class and a wire.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::unified {
 
@@ -26,6 +26,6 @@ struct Result {
     float txtPDn, txtPi, txtPi1;  // best wire, M value and its tolerance
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::unified

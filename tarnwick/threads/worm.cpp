@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::threads::worm {
 namespace {
@@ -44,13 +44,13 @@ float wireFor(float m)
 
 }  // namespace
 
-Outcome<Result> compute(const Input& in)
+fields::Outcome<Result> compute(const Input& in)
 {
     // The diameter factor divides by the module, the lead divides by the reference diameter.
     if (in.m == 0)
-        return Failure{"模数为 0(空白或不是数字时按 0 计),无法计算。请输入不为 0 的模数。"};
+        return fields::Failure{"模数为 0(空白或不是数字时按 0 计),无法计算。请输入不为 0 的模数。"};
     if (in.d1 == 0)
-        return Failure{"分度圆直径为 0(空白或不是数字时按 0 计),无法计算。"
+        return fields::Failure{"分度圆直径为 0(空白或不是数字时按 0 计),无法计算。"
                        "请输入不为 0 的分度圆直径。"};
 
     const double d1 = in.d1;
@@ -59,10 +59,10 @@ Outcome<Result> compute(const Input& in)
 
     Result r{};
     r.txtd0 = wireFor(in.m);
-    Singles factor;
+    fields::Singles factor;
     r.txtq = factor(d1 / m);
     if (!factor.ok())
-        return Failure{"特性系数(分度圆直径 ÷ 模数)超出了数值范围。请输入较大的模数或较小的"
+        return fields::Failure{"特性系数(分度圆直径 ÷ 模数)超出了数值范围。请输入较大的模数或较小的"
                        "分度圆直径,使两者之比的绝对值小于 3.4E+38。"};
 
     const double x = z1 * m / d1;  // tangent of the lead angle
@@ -70,7 +70,7 @@ Outcome<Result> compute(const Input& in)
     const double alphaN = std::atan(kTan20 * cosLead);  // normal profile angle, radians
 
     // The normal pitch takes the cosine of x itself, read as an angle, not of the lead angle.
-    Singles single;
+    fields::Singles single;
     r.txttn = single(kPi * m * std::cos(x));
     r.txtan = alphaN / kDegree;
     r.txtm5 = single(d1 + r.txtd0 * (1 + 1 / std::sin(alphaN)) -
@@ -83,7 +83,7 @@ Outcome<Result> compute(const Input& in)
 
     if (!single.ok() || !std::isfinite(r.txtan) || !std::isfinite(r.txtdi1) ||
         !std::isfinite(r.txtF))
-        return Failure{"计算结果超出了数值范围。请输入绝对值较小的分度圆直径和模数,"
+        return fields::Failure{"计算结果超出了数值范围。请输入绝对值较小的分度圆直径和模数,"
                        "使顶圆直径、齿距和M值的绝对值小于 3.4E+38。"};
     return r;
 }

@@ -2,7 +2,7 @@
 // Archimedes worm, 20° axial tooth angle: diameters, pitches, normal profile angle, diameter
 // factor, tip land, three-wire size and the measurement over the wires, from the reference
 // diameter, the module and the number of starts.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::threads::worm {
 
@@ -25,6 +25,6 @@ struct Result {
     float txtm5;     // M value over three wires
 };
 
-Outcome<Result> compute(const Input& in);
+fields::Outcome<Result> compute(const Input& in);
 
 }  // namespace tarnwick::threads::worm

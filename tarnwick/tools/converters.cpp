@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "threads/singles.h"
+#include "fields/singles.h"
 
 namespace tarnwick::tools {
 namespace {
@@ -11,20 +11,20 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-threads::Outcome<SizeResult> convertSize(const SizeInput& in)
+fields::Outcome<SizeResult> convertSize(const SizeInput& in)
 {
-    threads::Singles single;
+    fields::Singles single;
     const SizeResult r{single(kMillimetresPerInch * in.inches)};
     if (!single.ok())
-        return threads::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸。"};
+        return fields::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸。"};
     return r;
 }
 
-threads::Outcome<LimitsResult> convertLimits(const LimitsInput& in)
+fields::Outcome<LimitsResult> convertLimits(const LimitsInput& in)
 {
     const double w1 = in.w1;
     const double w2 = in.w2;
-    threads::Singles single;
+    fields::Singles single;
     LimitsResult r{};
     r.txtwys4 = single((w1 + w2) / 2 * kMillimetresPerInch);
     // The half tolerance is taken from the mean before its rounding, so it can differ in the
@@ -42,7 +42,7 @@ threads::Outcome<LimitsResult> convertLimits(const LimitsInput& in)
     r.txtwys6 = single(std::abs((w1 - w2) * kMillimetresPerInch));
     r.txtwys8 = single(std::abs((w1 - w2) * kMillimetresPerInch));
     if (!single.ok())
-        return threads::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸,"
+        return fields::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸,"
                                 "两个尺寸之差的绝对值也须小于 1.3E+37。"};
     return r;
 }

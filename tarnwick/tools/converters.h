@@ -1,7 +1,7 @@
 #pragma once
 // Inch sizes to millimetres: one size, or a size given by two limits shown as lower limit
 // plus tolerance, mean size plus/minus half the tolerance and upper limit minus tolerance.
-#include "threads/outcome.h"
+#include "fields/outcome.h"
 
 namespace tarnwick::tools {
 
@@ -13,7 +13,7 @@ struct SizeResult {
     float txtText2000;  // the size in millimetres
 };
 
-threads::Outcome<SizeResult> convertSize(const SizeInput& in);
+fields::Outcome<SizeResult> convertSize(const SizeInput& in);
 
 struct LimitsInput {
     float w1, w2;  // the two limits in inches, in either order
@@ -29,6 +29,6 @@ struct LimitsResult {
     float txtwys8;  // full tolerance, below the upper limit
 };
 
-threads::Outcome<LimitsResult> convertLimits(const LimitsInput& in);
+fields::Outcome<LimitsResult> convertLimits(const LimitsInput& in);
 
 }  // namespace tarnwick::tools

@@ -1,5 +1,5 @@
 #pragma once
-// The window is described by tables: one row per control, built by one loop (builder.cpp).
+// The window is described by tables: one row per control, built by one loop (Form::buildTab in form.cpp).
 #include <span>
 
 namespace tarnwick::window {

@@ -2,7 +2,7 @@
 // Stores into Singles, as the thread formulas round them, remembering any overflow.
 #include "fields/number.h"
 
-namespace tarnwick::threads {
+namespace tarnwick::fields {
 
 // Rounds each stored value to Single. A value that is not finite or too large for a Single
 // is an overflow: the store gives 0 and ok() turns false, so the calculator can refuse the
@@ -11,7 +11,7 @@ class Singles {
 public:
     float operator()(double value)
     {
-        const auto single = fields::toSingle(value);
+        const auto single = toSingle(value);
         if (!single)
             m_ok = false;
         return single.value_or(0.0f);
@@ -22,4 +22,4 @@ private:
     bool m_ok = true;
 };
 
-}  // namespace tarnwick::threads
+}  // namespace tarnwick::fields

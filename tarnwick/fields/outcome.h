@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-namespace tarnwick::threads {
+namespace tarnwick::fields {
 
 struct Failure {
     std::string message;  // for the user, in Chinese: which input is wrong and what is accepted
@@ -27,4 +27,4 @@ private:
     std::variant<Result, Failure> m_value;
 };
 
-}  // namespace tarnwick::threads
+}  // namespace tarnwick::fields
