@@ -1,6 +1,7 @@
 #pragma once
 // What a calculator returns: every output value, or the reason it could not compute them.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -9,6 +10,12 @@ namespace tarnwick::fields {
 struct Failure {
     std::string message;  // for the user, in Chinese: which input is wrong and what is accepted
 };
+
+// The refusal of an input whose value is too large to compute with, naming the input by its label.
+inline Failure tooLarge(std::string_view label)
+{
+    return Failure{"“" + std::string(label) + "”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。"};
+}
 
 template <class Result>
 class Outcome {

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "fields/number.h"
+#include "fields/outcome.h"
 #include "fields/pattern.h"
 #include "window/fonts.h"
 #include "window/glossary.h"
@@ -416,8 +417,7 @@ double InputReader::number(const char* field, const char* label)
 void InputReader::refuse(const char* label)
 {
     m_ok = false;
-    m_form.refuse(m_tab, std::string("“") + label +
-                             "”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。");
+    m_form.refuse(m_tab, fields::tooLarge(label).message);
 }
 
 }  // namespace tarnwick::window
