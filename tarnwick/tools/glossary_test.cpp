@@ -22,17 +22,28 @@ void PrintTo(const Selection& s, std::ostream* os)
 namespace {
 
 template <class Char>
-std::vector<std::basic_string_view<Char>> splitLines(std::basic_string_view<Char> text)
+std::vector<std::basic_string_view<Char>> split(std::basic_string_view<Char> text, Char separator)
 {
-    std::vector<std::basic_string_view<Char>> lines;
+    std::vector<std::basic_string_view<Char>> parts;
     std::size_t begin = 0;
     for (;;) {
-        const std::size_t end = text.find(Char('\n'), begin);
-        lines.push_back(text.substr(begin, end == text.npos ? text.npos : end - begin));
+        const std::size_t end = text.find(separator, begin);
+        parts.push_back(text.substr(begin, end == text.npos ? text.npos : end - begin));
         if (end == text.npos)
-            return lines;
+            return parts;
         begin = end + 1;
     }
+}
+
+template <class Char>
+std::vector<std::basic_string_view<Char>> splitLines(std::basic_string_view<Char> text)
+{
+    return split(text, Char('\n'));
+}
+
+std::vector<std::u16string_view> splitWords(std::u16string_view line)
+{
+    return split(line, u' ');
 }
 
 bool hasHan(std::u16string_view line)
@@ -100,7 +111,8 @@ TEST(GlossaryText, HasTheSizeAndLinesOfTheTab)
         EXPECT_LT(lines[i].size(), 80u);
     }
 
-    // Term pairs run on from line 4 to the first empty line, broken about every 870 characters.
+    // Term pairs run on from line 4 to the first empty line, in lines of about 870 characters;
+    // the lines break only between pairs, some of which are 50 to 90 characters long.
     const auto firstEmpty = static_cast<std::size_t>(
         std::find_if(lines.begin(), lines.end(), [](auto line) { return line.empty(); }) - lines.begin());
     ASSERT_GT(firstEmpty, 4u);
@@ -111,16 +123,54 @@ TEST(GlossaryText, HasTheSizeAndLinesOfTheTab)
         if (i < 3)
             continue;
         EXPECT_TRUE(hasHan(lines[i]) && hasLatin(lines[i]));
-        EXPECT_LE(lines[i].size(), 880u);
+        EXPECT_LE(lines[i].size(), 895u);
         if (i + 1 < firstEmpty) {
-            EXPECT_GE(lines[i].size(), 860u);
+            EXPECT_GE(lines[i].size(), 845u);
         }
     }
     EXPECT_GE(termPart, 14800u);
     EXPECT_LE(termPart, 15800u);
 }
 
-TEST(GlossaryText, ListsStandardsFromOneAndFromHundredAndOneEndingInsideEntry122)
+// A term pair is a Chinese term (a word with Chinese characters, such as 铰制孔用螺栓 or
+// T形螺栓), a blank and its English words; the few English-only entries follow a pair.
+// A pair broken over two lines cannot be found by Find, so every line of the term part must
+// start with a Chinese term and end with an English word.
+TEST(GlossaryText, KeepsEveryTermPairOnOneLine)
+{
+    const std::u16string text = glossaryTextUtf16();
+    const auto lines = splitLines(std::u16string_view(text));
+    const auto firstEmpty = static_cast<std::size_t>(
+        std::find_if(lines.begin(), lines.end(), [](auto line) { return line.empty(); }) - lines.begin());
+    ASSERT_GT(firstEmpty, 4u);
+    for (std::size_t i = 3; i < firstEmpty; ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto words = splitWords(lines[i]);
+        ASSERT_FALSE(words.empty());
+        EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](auto word) { return word.empty(); }))
+            << "a blank at either end or two blanks in a row";
+        EXPECT_TRUE(hasHan(words.front())) << "the line does not start with a Chinese term";
+        EXPECT_FALSE(hasHan(words.back())) << "the line ends before the English of its last term";
+        for (std::size_t k = 1; k < words.size(); ++k) {
+            EXPECT_FALSE(hasHan(words[k - 1]) && hasHan(words[k])) << "a Chinese term without English, word " << k;
+        }
+    }
+
+    // Pairs that a break in the middle of a word would hide from Find.
+    const std::u16string_view pairs[] = {u"铰制孔用螺栓 fitted bolts", u"应力截面积 tensile stress area",
+                                         u"钛合金 titanium alloy", u"乱扣 cross threading"};
+    for (std::size_t i = 0; i < std::size(pairs); ++i)
+        EXPECT_NE(text.find(pairs[i]), text.npos) << "pair " << i;
+}
+
+TEST(GlossaryText, WritesAcmeAsAProperName)
+{
+    const std::string_view text = glossaryText();
+    EXPECT_NE(text.find("英制梯形螺纹 Acme threads"), text.npos);
+    EXPECT_EQ(text.find("acme"), text.npos);
+}
+
+TEST(GlossaryText, ListsStandardsFromOneAndFromHundredAndOneEndingWithEntry122Whole)
 {
     const std::string_view text = glossaryText();
     const auto lines = splitLines(text);
@@ -170,7 +220,9 @@ TEST(GlossaryText, ListsStandardsFromOneAndFromHundredAndOneEndingInsideEntry122
     }
     EXPECT_NE(glossaryTextUtf16().find(u"102 GB/T 812-1988 圆螺母 Round nuts"), std::u16string::npos);
 
-    // The text stops part way through entry 122, with no line break or blank after it.
+    // The text ends with the whole of entry 122, with no line break or blank after it.
+    EXPECT_EQ(two.back().text,
+              "122 GB/T 5796.1-2005 梯形螺纹 第1部分:牙型 Trapezoidal screw threads - part 1: basic profile");
     EXPECT_TRUE(text.ends_with(two.back().text));
     EXPECT_NE(text.back(), ' ');
     EXPECT_NE(text.back(), '\n');
