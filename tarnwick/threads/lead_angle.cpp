@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 namespace tarnwick::threads::lead {
 namespace {
@@ -155,11 +156,15 @@ std::string fixed(double value, int decimals, bool sign)
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc())
         return "-";
-    std::string text(buffer, end);
-    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
-        text.erase(0, 1);
-    if (sign && text.front() != '-')
-        text.insert(0, "+");
+    const char* begin = buffer;
+    const bool roundsToZero =
+        std::string_view(begin, end).find_first_not_of("-0.") == std::string_view::npos;
+    if (*begin == '-' && roundsToZero)
+        ++begin;
+    std::string text;
+    if (sign && *begin != '-')
+        text += '+';
+    text.append(std::string_view(begin, end));
     return text;
 }
 
