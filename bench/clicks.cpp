@@ -27,6 +27,7 @@
 #include "corvell/window/form1.h"
 #include "threads/acme.h"
 #include "threads/inch55.h"
+#include "threads/lead_angle.h"
 #include "threads/metric.h"
 #include "threads/trapezoidal.h"
 #include "threads/unified.h"
@@ -167,6 +168,42 @@ double pureCalculations()
               std::vector<th::worm::Input>{{22.4f, 2, 1}, {80, 8, 4}}, kRounds,
               [](const auto& in) { return bool(th::worm::compute(in)); });
 
+    // The lead-angle seat of the wire in the helicoidal groove, which every click above adds
+    // for its M values: each tab's worked example, then the steepest: a four-start worm.
+    {
+        namespace ld = th::lead;
+        const tr::Input trIn{40, 7, 3.580, tr::External::e7, tr::Internal::H7};
+        const th::metric::Input meIn{12, 1.75f, External::g6, Internal::H6};
+        const un::Input unIn{0, 1, 4, 20, un::Class::AB2, 0.724};
+        const ac::Input acIn{1, 0, 0, 5, ac::Class::G2, 2.595};
+        const i55::Input inIn{0, 1, 2, 12, 1.157};
+        const th::worm::Input woIn{22.4f, 2, 1};
+        const auto trR = *tr::compute(trIn);
+        const auto meR = *th::metric::compute(meIn);
+        const auto unR = *un::compute(unIn);
+        const auto acR = *ac::compute(acIn);
+        const auto inR = *i55::compute(inIn);
+        const auto woR = *th::worm::compute(woIn);
+        const auto seated = [](const std::vector<ld::Correction>& all) {
+            return std::all_of(all.begin(), all.end(), [](const auto& c) { return bool(c.figures); });
+        };
+        timeCalls("lead angle, each tab's M values (6 tabs)", std::vector<int>{0, 1, 2, 3, 4, 5},
+                  kRounds, [&](int tab) {
+                      switch (tab) {
+                      case 0: return seated(ld::corrections(trIn, trR));
+                      case 1: return seated(ld::corrections(meIn, meR));
+                      case 2: return seated(ld::corrections(unIn, unR));
+                      case 3: return seated(ld::corrections(acIn, acR));
+                      case 4: return seated(ld::corrections(inIn, inR));
+                      default: return seated(ld::corrections(woIn, woR));
+                      }
+                  });
+        const double P = 8 * 3.141592653589793;
+        timeCalls("lead angle, worm m 8 z1 4 (21.8°) alone",
+                  std::vector<ld::Groove>{{80, P, 4 * P, 40, P / (2 * std::cos(20 * 3.141592653589793 / 180))}},
+                  kRounds, [](const auto& g) { return bool(ld::overWire(g)); });
+    }
+
     namespace tl = tarnwick::tools;
     timeCalls("inch to mm, one size", std::vector<tl::SizeInput>{{1.1f}, {0.001f}}, kRounds,
               [](const auto& in) { return bool(tl::convertSize(in)); });
@@ -304,6 +341,8 @@ void windowClicks(double worstMoment)
     showTab(form, 4);
     apply(form, {{"txtdf", "22.4"}, {"txtmc", "2"}, {"txtz1", "1"}});
     timeClicks("tarnwick worm         22.4 / 2 / 1", form, "Command2", kClicks);
+    apply(form, {{"txtdf", "40"}, {"txtmc", "3"}, {"txtz1", "4"}});
+    timeClicks("tarnwick worm         40 / 3 / 4 (lead 16.7°)", form, "Command2", kClicks);
     apply(form, {{"txtText1000", "1.1"}});
     timeClicks("tarnwick inch to mm   1.1", form, "Command1000", kClicks);
     apply(form, {{"txtwys1", "1.25"}, {"txtwys2", "1.2"}});

@@ -302,6 +302,21 @@ void Form::write(std::initializer_list<Output> outputs)
         setText(out.field, QString::fromStdString(out.text));
 }
 
+void Form::describeLeadAngle(const std::vector<threads::lead::Correction>& corrections)
+{
+    for (const threads::lead::Correction& c : corrections) {
+        auto* field = control<QLineEdit>(QString::fromUtf8(c.field));
+        if (!field)
+            continue;
+        QString text;
+        if (c.figures)
+            text = QString::fromStdString(
+                threads::lead::describe(*c.figures, threads::lead::Language::Chinese));
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    }
+}
+
 void Form::refuse(const TabSpec& tab, const std::string& message)
 {
     showBox(QMessageBox::Warning, QString::fromUtf8(tab.caption), QString::fromStdString(message));

@@ -9,7 +9,9 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "threads/lead_angle.h"
 #include "window/controls.h"
 
 class QTabWidget;
@@ -42,6 +44,9 @@ public:
     // Writes every output in the given order; each formatted field takes its pattern at once.
     void write(std::initializer_list<Output> outputs);
     void setText(const char* field, const QString& text);
+    // Each M value field's tooltip and accessible description: its lead angle, the correction
+    // and the corrected M value; emptied where the M value means nothing.
+    void describeLeadAngle(const std::vector<threads::lead::Correction>& corrections);
 
     // Tells the user, in a modal box captioned with the tab's caption, why nothing was computed.
     void refuse(const TabSpec& tab, const std::string& message);

@@ -1,6 +1,7 @@
 // Tab 3, ACME 29° thread.
 #include "window/form.h"
 #include "threads/acme.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::window {
 namespace {
@@ -194,6 +195,7 @@ void compute(Form& form)
                 {"txtins3a", r.txtins3a},   {"txtins4a", r.txtins4a},   {"txtwy8", r.txtwy8},
                 {"txtwx8", r.txtwx8},       {"txtPD1a", r.txtPD1a},     {"txtPiDa", r.txtPiDa},
                 {"txtPiD1a", r.txtPiD1a}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void connectTab(Form& form)

@@ -2,6 +2,7 @@
 #include "window/form.h"
 #include "window/wire_lists.h"
 #include "threads/inch55.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::window {
 namespace {
@@ -112,6 +113,7 @@ void compute(Form& form)
                 {"txtwx100", r.txtwx100},   {"txtin300", r.txtin300},   {"txtns300", r.txtns300},
                 {"txtwy200", r.txtwy200},   {"txtwx200", r.txtwx200},   {"txtD", r.txtD},
                 {"txtPDn00", r.txtPDn00},   {"txtPi00", r.txtPi00}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void connectTab(Form& form)

@@ -1,6 +1,7 @@
 // Tab 1, metric 60° thread.
 #include "window/form.h"
 #include "threads/metric.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::window {
 namespace {
@@ -142,6 +143,7 @@ void compute(Form& form)
                 {"txtPD6", r.txtPD6},     {"txtPD7", r.txtPD7},     {"txtins4", r.txtins4},
                 {"txtwy3", r.txtwy3},     {"txtwy4", r.txtwy4},     {"txtwx3", r.txtwx3},
                 {"txtwx4", r.txtwx4}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void connectTab(Form& form)

@@ -2,6 +2,7 @@
 #include "window/form.h"
 #include "window/wire_lists.h"
 #include "threads/trapezoidal.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::window {
 namespace {
@@ -145,6 +146,7 @@ void compute(Form& form)
                 {"txtins1t", r.txtins1t},   {"txtins4t", r.txtins4t},   {"txtwy6", r.txtwy6},
                 {"txtwx6", r.txtwx6},       {"txtPD1t", r.txtPD1t},     {"txtPiDt", r.txtPiDt},
                 {"txtText100", r.txtText100}, {"txtPiD1t", r.txtPiD1t}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void connectTab(Form& form)

@@ -2,6 +2,7 @@
 #include "window/form.h"
 #include "window/wire_lists.h"
 #include "threads/unified.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::window {
 namespace {
@@ -160,6 +161,7 @@ void compute(Form& form)
                 {"txtns2", r.txtns2},   {"txtns3", r.txtns3},   {"txtns4", r.txtns4},
                 {"txtwy2", r.txtwy2},   {"txtwx2", r.txtwx2},   {"txtPDn", r.txtPDn},
                 {"txtPi", r.txtPi},     {"txtPi1", r.txtPi1}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void connectTab(Form& form)

@@ -1,6 +1,7 @@
 // Tab 4, Archimedes worm, with the two inch-to-millimetre converters below it.
 #include "window/form.h"
 #include "threads/worm.h"
+#include "threads/lead_angle.h"
 #include "tools/converters.h"
 
 namespace tarnwick::window {
@@ -118,6 +119,7 @@ void computeWorm(Form& form)
     form.write({{"txtde1", r.txtde1}, {"txtdi1", r.txtdi1}, {"txtText1", r.txtText1},
                 {"txttn", r.txttn},   {"txtan", r.txtan},   {"txtq", r.txtq},
                 {"txtF", r.txtF},     {"txtd0", r.txtd0},   {"txtm5", r.txtm5}});
+    form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
 void convertSize(Form& form)

@@ -164,6 +164,36 @@ private slots:
         QCOMPARE(allFieldTexts(*m_form), before);
     }
 
+    // The M value's tooltip and accessible description give the lead-angle correction; they
+    // are emptied when the M value means nothing and kept when a click is refused.
+    void mValueTellsItsLeadAngleCorrection()
+    {
+        auto* m = qobject_cast<QLineEdit*>(find(*m_form, "txtPiDt"));
+        type(*m_form, "txtMD1", "40");
+        type(*m_form, "TXTTP1", "7");
+        select(*m_form, "Op7e");
+        expectNoMessage([&] { click(*m_form, "Command3"); });
+        QCOMPARE(m->toolTip(), QString());  // no wire chosen yet
+        QCOMPARE(m->accessibleDescription(), QString());
+
+        choose(*m_form, "txtPD0t", "3.580");
+        expectNoMessage([&] { click(*m_form, "Command3"); });
+        QCOMPARE(m->text(), QStringLiteral("40.85"));
+        const QString expected = QStringLiteral("导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875");
+        QCOMPARE(m->toolTip(), expected);
+        QCOMPARE(m->accessibleDescription(), expected);
+
+        type(*m_form, "TXTTP1", "");
+        QVERIFY(answerMessage([&] { click(*m_form, "Command3"); }).shown);
+        QCOMPARE(m->toolTip(), expected);
+
+        // Tr20x2 has no room for a 3.580 wire between its crests.
+        type(*m_form, "txtMD1", "20");
+        type(*m_form, "TXTTP1", "2");
+        expectNoMessage([&] { click(*m_form, "Command3"); });
+        QCOMPARE(m->toolTip(), QString());
+        QCOMPARE(m->accessibleDescription(), QString());
+    }
 
 private:
     Form* m_form = nullptr;

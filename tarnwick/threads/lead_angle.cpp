@@ -1,0 +1,227 @@
+#include "threads/lead_angle.h"
+
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/tools/minima.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <string_view>
+
+namespace tarnwick::threads::lead {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMm = 25.4;
+
+// A solver that gives up returns what it has; the checks below then refuse the geometry.
+using Quiet = boost::math::policies::policy<
+    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
+    boost::math::policies::domain_error<boost::math::policies::ignore_error>>;
+
+// The right-hand flank of the groove in cylindrical coordinates (r, θ, z): in the axial
+// section θ = 0 the space is symmetric about z = 0 and half of it is h(r) = a + t r wide,
+// P/4 at the pitch radius; every section further round is the same, moved on by k θ.
+struct Flank {
+    double t;  // tan(α/2)
+    double a;  // P/4 - t E/2
+    double k;  // L / 2π, axial advance per radian
+
+    double halfSpace(double r) const { return a + t * r; }
+
+    // For a point (R, 0, 0) and one section θ of the flank: the flank point nearest to it
+    // (the distance is quadratic in r) and the squared distance.
+    struct Nearest {
+        double r, distanceSquared;
+    };
+    Nearest nearestAt(double R, double theta) const
+    {
+        const double c = std::cos(theta);
+        const double s = std::sin(theta);
+        const double r = (R * c - t * (a + k * theta)) / (1 + t * t);
+        const double dx = r * c - R;
+        const double dy = r * s;
+        const double dz = halfSpace(r) + k * theta;
+        return {r, dx * dx + dy * dy + dz * dz};
+    }
+
+    // The flank point nearest to the ball's centre at (R, 0, 0), along the flank. The wire
+    // touches the flank within a quarter turn of its own axial section, far nearer than that.
+    struct Contact {
+        double theta, r, distance;
+    };
+    Contact contact(double R) const
+    {
+        constexpr double kRange = kPi / 2;
+        std::uintmax_t iterations = 200;
+        const auto [theta, distanceSquared] = boost::math::tools::brent_find_minima(
+            [&](double th) { return nearestAt(R, th).distanceSquared; }, -kRange, kRange,
+            std::numeric_limits<double>::digits / 2, iterations);
+        return {theta, nearestAt(R, theta).r, std::sqrt(distanceSquared)};
+    }
+};
+
+}  // namespace
+
+double planeM(const Groove& g)
+{
+    const double half = g.flankAngle / 2 * kPi / 180;
+    return g.pitchDiameter - g.pitch / 2 / std::tan(half) + g.wire * (1 + 1 / std::sin(half));
+}
+
+std::optional<Measurement> overWire(const Groove& g)
+{
+    const double E = g.pitchDiameter, P = g.pitch, L = g.lead, W = g.wire;
+    if (!std::isfinite(E) || !std::isfinite(P) || !std::isfinite(L) || !std::isfinite(W) ||
+        !std::isfinite(g.flankAngle))
+        return std::nullopt;
+    if (!(E > 0) || !(P > 0) || !(W > 0) || L < 0 || !(g.flankAngle > 0) || !(g.flankAngle < 180))
+        return std::nullopt;
+
+    const double half = g.flankAngle / 2 * kPi / 180;
+    const Flank flank{std::tan(half), P / 4 - std::tan(half) * E / 2, L / (2 * kPi)};
+    const double plane = planeM(g);
+    const double W2 = W / 2;
+
+    // The plane seat: the centre at W/2 from the flank in the axial section. The helix only
+    // brings the flank nearer to the centre, so the true seat lies further out.
+    const double planeR = (plane - W) / 2;
+    if (!(planeR > 0) || !std::isfinite(planeR))
+        return std::nullopt;
+    const auto gap = [&](double R) { return flank.contact(R).distance - W2; };
+
+    double R = planeR;
+    if (const double atPlane = gap(planeR); atPlane < 0) {
+        double outer = planeR + W2;
+        double step = W2;
+        double atOuter = gap(outer);
+        for (int i = 0; i < 60 && atOuter < 0; ++i) {
+            step *= 2;
+            outer += step;
+            atOuter = gap(outer);
+        }
+        if (!(atOuter >= 0))
+            return std::nullopt;
+        if (atOuter == 0) {
+            R = outer;
+        } else {
+            std::uintmax_t iterations = 100;
+            const auto [inner, outerEnd] = boost::math::tools::toms748_solve(
+                gap, planeR, outer, atPlane, atOuter, boost::math::tools::eps_tolerance<double>(),
+                iterations, Quiet());
+            R = (inner + outerEnd) / 2;
+        }
+    }
+
+    // The wire must touch a flank of this groove, between the sharp root and the sharp crest,
+    // on the screw's side of the axis, and not at the end of the search along the flank.
+    const Flank::Contact touch = flank.contact(R);
+    const double halfSpace = flank.halfSpace(touch.r);
+    if (!std::isfinite(R) || !(touch.r > 0) || !(halfSpace > 0) || !(halfSpace < P / 2) ||
+        !(std::abs(touch.theta) < kPi / 2 * 0.99))
+        return std::nullopt;
+    if (!(std::abs(touch.distance - W2) <= 1e-9 * W))
+        return std::nullopt;
+
+    return Measurement{std::atan(L / (kPi * E)) * 180 / kPi, 2 * R + W, plane};
+}
+
+namespace {
+
+Correction correct(const char* field, double shownM, const Groove& groove)
+{
+    if (!(groove.wire > 0))
+        return {field, std::nullopt};
+    const auto m = overWire(groove);
+    if (!m)
+        return {field, std::nullopt};
+    const double delta = m->correction();
+    return {field, Figures{m->leadAngle, delta, shownM + delta}};
+}
+
+// A single-start groove of the tab's pitch and flank angle.
+Groove singleStart(double E, double P, double angle, double wire)
+{
+    return {E, P, P, angle, wire};
+}
+
+// Fixed decimals without the locale's say; a sign in front when asked, and no "-0.000".
+std::string fixed(double value, int decimals, bool sign)
+{
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return "-";
+    const char* begin = buffer;
+    const bool roundsToZero =
+        std::string_view(begin, end).find_first_not_of("-0.") == std::string_view::npos;
+    if (*begin == '-' && roundsToZero)
+        ++begin;
+    std::string text;
+    if (sign && *begin != '-')
+        text += '+';
+    text.append(std::string_view(begin, end));
+    return text;
+}
+
+}  // namespace
+
+// Trapezoidal 30°: the M value over the chosen wire at the basic pitch diameter d2.
+std::vector<Correction> corrections(const trapezoidal::Input& in, const trapezoidal::Result& r)
+{
+    return {correct("txtPiDt", r.txtPiDt, singleStart(r.txtPat1t, in.p, 30, in.wire))};
+}
+
+// Metric 60°: both table wires of the pitch; a pitch with no second-choice wire has none.
+std::vector<Correction> corrections(const metric::Input& in, const metric::Result& r)
+{
+    return {correct("txtPiD", r.txtPiD, singleStart(r.txtPat1, in.p, 60, r.txtPD1)),
+            correct("txtPD5", r.txtPD5, singleStart(r.txtPat1, in.p, 60, r.txtpd0))};
+}
+
+// Unified 60°, in millimetres: the basic pitch diameter is the nut's least.
+std::vector<Correction> corrections(const unified::Input& in, const unified::Result& r)
+{
+    return {correct("txtPi", r.txtPi, singleStart(r.txtin3, kMm / double(in.tpi), 60, in.wire))};
+}
+
+// ACME 29°, in millimetres: the basic pitch diameter is the nut's least.
+std::vector<Correction> corrections(const acme::Input& in, const acme::Result& r)
+{
+    return {correct("txtPiDa", r.txtPiDa,
+                    singleStart(r.txtinst3a, kMm / double(in.tpi), 29, in.wire))};
+}
+
+// Inch 55°, in millimetres.
+std::vector<Correction> corrections(const inch55::Input& in, const inch55::Result& r)
+{
+    return {correct("txtPi00", r.txtPi00,
+                    singleStart(r.txtPt300, kMm / double(in.tpi), 55, in.wire))};
+}
+
+// Worm: 20° each side in the axial section, axial pitch π m, lead z1 pitches, at the
+// reference diameter; the three-wire size of its module table. No starts, no helix to measure.
+std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r)
+{
+    const double P = kPi * double(in.m);
+    if (!(in.z1 > 0))
+        return {{"txtm5", std::nullopt}};
+    return {correct("txtm5", r.txtm5, {double(in.d1), P, P * double(in.z1), 40, r.txtd0})};
+}
+
+std::string describe(const Figures& f, Language language)
+{
+    const std::string angle = fixed(f.leadAngle, 2, false);
+    const std::string delta = fixed(f.deltaM, 3, true);
+    const std::string corrected = fixed(f.corrected, 3, false);
+    if (language == Language::English)
+        return "Lead angle " + angle + "°, lead-angle correction " + delta + " mm, corrected M " +
+               corrected;
+    return "导程角 " + angle + "°，导程角修正 " + delta + " mm，修正后 M 值 " + corrected;
+}
+
+}  // namespace tarnwick::threads::lead

@@ -1,0 +1,74 @@
+#pragma once
+// The measurement over wires with the helix taken into account. The tabs' M values come from
+// the plane formula, which treats the groove as if it had no lead; here the wire is seated in
+// the real helicoidal groove, whose flanks are straight in the axial section, and the
+// difference to the plane value is the lead-angle correction shown beside each M value.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "threads/acme.h"
+#include "threads/inch55.h"
+#include "threads/metric.h"
+#include "threads/trapezoidal.h"
+#include "threads/unified.h"
+#include "threads/worm.h"
+
+namespace tarnwick::threads::lead {
+
+// One helicoidal groove and the wire laid in it. Lengths in one unit (mm for every tab).
+struct Groove {
+    double pitchDiameter;  // E, where the groove is half a pitch wide
+    double pitch;          // axial pitch P
+    double lead;           // L = P x starts; 0 for a groove without helix
+    double flankAngle;     // included angle of the two flanks, degrees
+    double wire;           // wire diameter W
+};
+
+struct Measurement {
+    double leadAngle;  // λ = atan(L / (π E)), degrees
+    double exact;      // M over the wire seated in the helicoidal groove
+    double plane;      // M by the plane formula, at the same E, W and P
+    double correction() const { return exact - plane; }
+};
+
+// The plane formula M = E - (P/2) cot(α/2) + W (1 + 1/sin(α/2)).
+double planeM(const Groove& groove);
+
+// The exact M. A ball of the wire's diameter seated in the groove touches both flanks where
+// the wire does: its centre lies at R from the axis, at distance W/2 from the helicoidal flank,
+// and M = 2R + W. Nothing when the groove or the wire cannot be measured that way: a pitch,
+// pitch diameter or wire that is not positive, a negative lead, a flank angle outside
+// (0°, 180°), or a wire that does not touch the flanks between the root and the crest of the
+// sharp thread.
+std::optional<Measurement> overWire(const Groove& groove);
+
+// What the user sees beside one M value field.
+struct Figures {
+    double leadAngle;   // degrees
+    double deltaM;      // exact minus plane M, mm
+    double corrected;   // the tab's M value + deltaM, mm
+};
+
+struct Correction {
+    const char* field;              // objectName of the M value field
+    std::optional<Figures> figures; // nothing where the M value means nothing: no wire chosen,
+                                    // or a wire that cannot sit in this groove
+};
+
+// One entry per M value field the tab shows, in the order the tab shows them, from the
+// calculator's own input and result: its basic pitch diameter, its wire, its M value.
+std::vector<Correction> corrections(const trapezoidal::Input& in, const trapezoidal::Result& r);
+std::vector<Correction> corrections(const metric::Input& in, const metric::Result& r);
+std::vector<Correction> corrections(const unified::Input& in, const unified::Result& r);
+std::vector<Correction> corrections(const acme::Input& in, const acme::Result& r);
+std::vector<Correction> corrections(const inch55::Input& in, const inch55::Result& r);
+std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r);
+
+enum class Language { Chinese, English };
+
+// "导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875": the lead angle to 0.01°, the
+// correction in mm with its sign to 0.001 mm, the corrected M value to 0.001 mm.
+std::string describe(const Figures& figures, Language language);
+
+}  // namespace tarnwick::threads::lead
