@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev googletest
   xvfb xauth imagemagick x11-utils xdotool
   desktop-file-utils librsvg2-bin
+  dpkg-dev file appstream
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
 )
 # A caller may ask for more, as test.sh does for the fuzz preset's compiler.
