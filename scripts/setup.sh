@@ -11,6 +11,7 @@ PACKAGES=(
   libboost-dev
   xvfb xauth imagemagick x11-utils xdotool
   desktop-file-utils librsvg2-bin
+  dpkg-dev file appstream
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
 )
 # A caller may ask for more, as test.sh does for the fuzz preset's compiler.
