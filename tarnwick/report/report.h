@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "fields/language.h"
+
 namespace tarnwick::report {
 
-enum class Language { Chinese, English };
+using fields::Language;
 
 enum class Unit { None, Mm, Inch, Tpi, Degree };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/language.h"
 #include "threads/acme.h"
 #include "threads/inch55.h"
 #include "threads/metric.h"
@@ -65,7 +66,7 @@ std::vector<Correction> corrections(const acme::Input& in, const acme::Result& r
 std::vector<Correction> corrections(const inch55::Input& in, const inch55::Result& r);
 std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r);
 
-enum class Language { Chinese, English };
+using fields::Language;
 
 // "导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875": the lead angle to 0.01°, the
 // correction in mm with its sign to 0.001 mm, the corrected M value to 0.001 mm.

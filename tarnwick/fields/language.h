@@ -1,0 +1,9 @@
+#pragma once
+// The language of what the programs write for a user beyond the window's own captions: the
+// copied table, the printed sheet, the command line's labels, the lead-angle text.
+
+namespace tarnwick::fields {
+
+enum class Language { Chinese, English };
+
+}  // namespace tarnwick::fields
