@@ -48,6 +48,9 @@ QFont face(const char* family, double points, bool bold = false)
     QFont font(QString::fromUtf8(family));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Figures and Latin letters taken straight from the font's character map: shaped, the CJK
+    // faces give digits beside letters glyphs a PDF reader cannot turn back into text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
