@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
-  xvfb xauth imagemagick x11-utils xdotool
+  xvfb xauth imagemagick x11-utils xdotool poppler-utils
   desktop-file-utils librsvg2-bin
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
 )
