@@ -142,7 +142,7 @@ Item itemOf(const Row& row, Language language, const Shown& shown)
 }
 
 // Adds an item to the line of its label and unit in the section, opening that line if new.
-void place(Section& section, std::string lineLabel, Item item)
+void place(Section& section, std::string lineLabel, Item item, bool input = false)
 {
     const auto line = std::find_if(section.lines.begin(), section.lines.end(), [&](const Line& l) {
         return l.label == lineLabel && l.unit == item.unit;
@@ -152,7 +152,7 @@ void place(Section& section, std::string lineLabel, Item item)
         return;
     }
     std::string lineUnit = item.unit;
-    section.lines.push_back({std::move(lineLabel), std::move(lineUnit), {std::move(item)}});
+    section.lines.push_back({std::move(lineLabel), std::move(lineUnit), {std::move(item)}, input});
 }
 
 // The inputs of a calculation, its class choices standing before the wire as in the window.
@@ -161,7 +161,8 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
     auto placeChoices = [&] {
         for (const Choice& choice : c.choices)
             place(section, language == Language::Chinese ? choice.zh : choice.en,
-                  Item{language == Language::Chinese ? choice.zh : choice.en, chosen(choice, shown), "", Part::Value});
+                  Item{language == Language::Chinese ? choice.zh : choice.en, chosen(choice, shown), "", Part::Value},
+                  true);
     };
     bool choicesPlaced = c.choices.empty();
     for (const Row& row : c.inputs) {
@@ -169,7 +170,7 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
             placeChoices();
             choicesPlaced = true;
         }
-        place(section, language == Language::Chinese ? row.zh : row.en, itemOf(row, language, shown));
+        place(section, language == Language::Chinese ? row.zh : row.en, itemOf(row, language, shown), true);
     }
     if (!choicesPlaced)
         placeChoices();

@@ -32,6 +32,7 @@ struct Line {
     std::string label;  // without the part: "中径"
     std::string unit;
     std::vector<Item> items;
+    bool input = false;  // typed or chosen by the user, not a result to check
 };
 
 struct Section {

@@ -74,6 +74,8 @@ TEST(Sheet, LinesJoinAValueAndWhatStandsBesideIt)
     EXPECT_EQ(limits.title, "公差换算");
     ASSERT_EQ(limits.lines.size(), 5u);  // two inputs, then lower, mean, upper
     EXPECT_EQ(limits.lines[0].items[0].value, ".5");
+    EXPECT_TRUE(limits.lines[0].input);
+    EXPECT_FALSE(limits.lines[2].input);
     const Line& lower = limits.lines[2];
     EXPECT_EQ(lower.label, "下极限");
     ASSERT_EQ(lower.items.size(), 2u);

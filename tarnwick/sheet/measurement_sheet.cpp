@@ -215,7 +215,7 @@ void Painter::section(const Section& section, bool measured, double& y, double r
             textAt(valueEnd + 1, baseline + 1.3, c.lower, m_small, kInk, 13);
 
         textAt(kLeft + kUnitAt, baseline, text(line.unit), m_unit, kGrey, kMeasuredAt - kUnitAt - 2);
-        if (measured)
+        if (measured && !line.input)
             rule(baseline + 0.8, 0.2, kRule, kLeft + kMeasuredAt, right() - 1.5);
         y += row;
     }
@@ -249,10 +249,10 @@ void Painter::draw(const report::Sheet& sheet, const QDateTime& when)
                         double(sheet.sections.size()) * (kSectionHead + kSectionGap);
     const double row = std::clamp(lines ? free / lines : kRowMax, kRowMin, kRowMax);
 
-    bool first = true;
     for (const Section& s : sheet.sections) {
-        section(s, !first, y, row);  // the inputs get no column for a measured value
-        first = false;
+        // Only results get a column for the measured value.
+        const bool results = std::any_of(s.lines.begin(), s.lines.end(), [](const Line& l) { return !l.input; });
+        section(s, results, y, row);
     }
     footer();
 }
