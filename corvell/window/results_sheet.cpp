@@ -55,10 +55,22 @@ constexpr Described kResults[] = {
     {"Text9", QT_TRANSLATE_NOOP("corvell::window::Results", "板厚"), "mm"},
 };
 
-QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString title() { return QCoreApplication::translate("corvell::window::Results", "端板螺栓计算"); }
-QString inputsHeading() { return QCoreApplication::translate("corvell::window::Results", "输入"); }
-QString resultsHeading() { return QCoreApplication::translate("corvell::window::Results", "计算结果"); }
+QString translated(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+QString title()
+{
+    return QCoreApplication::translate("corvell::window::Results", "端板螺栓计算");
+}
+QString inputsHeading()
+{
+    return QCoreApplication::translate("corvell::window::Results", "输入");
+}
+QString resultsHeading()
+{
+    return QCoreApplication::translate("corvell::window::Results", "计算结果");
+}
 
 QString oneCell(QString text)
 {
@@ -100,7 +112,8 @@ public:
         y += 12;
         textAt(kLeft, y, title(), m_title, kInk);
         y += 7;
-        textAt(kLeft, y, QCoreApplication::translate("corvell::window::Results", "外伸端板连接：螺栓拉力与端板厚度"),
+        textAt(kLeft, y,
+               QCoreApplication::translate("corvell::window::Results", "外伸端板连接：螺栓拉力与端板厚度"),
                m_subtitle, kGrey);
         y += 4;
         rule(y, 0.6, kInk);
@@ -110,7 +123,8 @@ public:
         const QImage drawing(QStringLiteral(":/corvell/endplate.bmp"));
         if (!drawing.isNull()) {
             const double height = kDrawingWidth * drawing.height() / drawing.width();
-            m_p.drawImage(QRectF(px(right() - kDrawingWidth), px(y + 2), px(kDrawingWidth), px(height)), drawing);
+            m_p.drawImage(QRectF(px(right() - kDrawingWidth), px(y + 2), px(kDrawingWidth), px(height)),
+                          drawing);
         }
         const double tableRight = right() - kDrawingWidth - 6;
         y = section(inputsHeading(), sheet.inputs, y, tableRight);
@@ -120,7 +134,8 @@ public:
         rule(bottom - 8, 0.25, kInk);
         textAt(kLeft, bottom, QCoreApplication::translate("corvell::window::Results", "校核"), m_body, kInk);
         rule(bottom + 0.8, 0.2, kGrey, kLeft + 10, kLeft + 60);
-        textAt(kLeft + 70, bottom, QCoreApplication::translate("corvell::window::Results", "日期"), m_body, kInk);
+        textAt(kLeft + 70, bottom, QCoreApplication::translate("corvell::window::Results", "日期"), m_body,
+               kInk);
         rule(bottom + 0.8, 0.2, kGrey, kLeft + 80, kLeft + 120);
         textAt(right(), bottom, QStringLiteral("Corvell " PROJECT_VERSION_TEXT), m_note, kGrey, true);
     }
@@ -185,7 +200,8 @@ private:
 
 void appendHtmlRows(QString& html, const QString& heading, const QList<SheetRow>& rows)
 {
-    html += QStringLiteral("<tr><th colspan=\"3\" align=\"left\">%1</th></tr>\n").arg(heading.toHtmlEscaped());
+    html +=
+        QStringLiteral("<tr><th colspan=\"3\" align=\"left\">%1</th></tr>\n").arg(heading.toHtmlEscaped());
     for (const SheetRow& row : rows)
         html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td></tr>\n")
                     .arg(row.label.toHtmlEscaped(), row.value.toHtmlEscaped(), row.unit.toHtmlEscaped());
@@ -211,10 +227,11 @@ void saveResultsAsPdf(Form1& form)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString name = title() + u' ' + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                         QStringLiteral(".pdf");
+    const QString name =
+        title() + u' ' + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
     const QString path = QFileDialog::getSaveFileName(
-        &form, QCoreApplication::translate("corvell::window::Results", "另存为 PDF"), QDir(folder).filePath(name),
+        &form, QCoreApplication::translate("corvell::window::Results", "另存为 PDF"),
+        QDir(folder).filePath(name),
         QCoreApplication::translate("corvell::window::Results", "PDF 文件 (*.pdf)"));
     if (!path.isEmpty())
         saveResults(form, path);
@@ -229,7 +246,8 @@ Sheet currentSheet(const Form1& form)
         for (const Described& d : described) {
             const auto* field = qobject_cast<const QLineEdit*>(form.control(QString::fromLatin1(d.field)));
             QString value = field ? field->text() : QString();
-            const auto firstNonBlank = std::find_if(value.cbegin(), value.cend(), [](QChar c) { return c != u' '; });
+            const auto firstNonBlank =
+                std::find_if(value.cbegin(), value.cend(), [](QChar c) { return c != u' '; });
             value.remove(0, int(firstNonBlank - value.cbegin()));
             out.append({translated(d.label), value, QString::fromLatin1(d.unit)});
         }
@@ -253,9 +271,10 @@ QString plainText(const Sheet& sheet)
 
 QMimeData* mimeData(const Sheet& sheet)
 {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-                                  "<tr><th colspan=\"3\">%1</th></tr>\n")
+    QString html = QStringLiteral(
+                       "<html><head><meta charset=\"utf-8\"></head><body>\n"
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                       "<tr><th colspan=\"3\">%1</th></tr>\n")
                        .arg(title().toHtmlEscaped());
     appendHtmlRows(html, inputsHeading(), sheet.inputs);
     appendHtmlRows(html, resultsHeading(), sheet.results);
@@ -269,9 +288,11 @@ QMimeData* mimeData(const Sheet& sheet)
 void paint(const Sheet& sheet, const QDateTime& when, QPagedPaintDevice& device)
 {
     QPainter painter(&device);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     const double dpi = device.logicalDpiX();
-    Painter(painter, dpi, QSizeF(device.width() * 25.4 / dpi, device.height() * 25.4 / dpi)).draw(sheet, when);
+    Painter(painter, dpi, QSizeF(device.width() * 25.4 / dpi, device.height() * 25.4 / dpi))
+        .draw(sheet, when);
 }
 
 QString writePdf(const Sheet& sheet, const QDateTime& when, const QString& path)
@@ -325,7 +346,8 @@ void addResultsMenu(Form1& form)
         void (*run)(Form1&);
     };
     const Command commands[] = {
-        {QT_TRANSLATE_NOOP("corvell::window::Results", "复制结果"), "Ctrl+Shift+C", [](Form1& f) { copyResults(f); }},
+        {QT_TRANSLATE_NOOP("corvell::window::Results", "复制结果"), "Ctrl+Shift+C",
+         [](Form1& f) { copyResults(f); }},
         {QT_TRANSLATE_NOOP("corvell::window::Results", "打印…"), "Ctrl+P", printResults},
         {QT_TRANSLATE_NOOP("corvell::window::Results", "另存为 PDF…"), "Ctrl+Shift+S", saveResultsAsPdf},
     };

@@ -122,11 +122,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("worked example") << true << QString::fromUtf8(kWorkedExample);
         // At start the results are empty: the copy still goes, with empty cells.
-        QTest::newRow("never computed")
-            << false
-            << QString::fromUtf8(kWorkedExample)
-                   .replace(QStringLiteral("154.239957994224"), QString())
-                   .replace(QStringLiteral("22.8900000000008"), QString());
+        QTest::newRow("never computed") << false
+                                        << QString::fromUtf8(kWorkedExample)
+                                               .replace(QStringLiteral("154.239957994224"), QString())
+                                               .replace(QStringLiteral("22.8900000000008"), QString());
     }
     void copiesWhatTheWindowShows()
     {
@@ -136,8 +135,8 @@ private slots:
             QTest::mouseClick(button("Command1"), Qt::LeftButton);
         copyResults(*m_form);
         QCOMPARE(QApplication::clipboard()->text(), expected);
-        QVERIFY(QApplication::clipboard()->mimeData()->html().contains(QStringLiteral(">154.239957994224</td>")) ==
-                compute);
+        QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
+                    QStringLiteral(">154.239957994224</td>")) == compute);
     }
 
     void shortcutCopiesFromAFieldAndFromAButton()
@@ -154,12 +153,16 @@ private slots:
 
     void windowMenuOffersTheThreeCommands()
     {
-        const QStringList ours = {QString::fromUtf8("复制结果|Ctrl+Shift+C"), QString::fromUtf8("打印…|Ctrl+P"),
+        const QStringList ours = {QString::fromUtf8("复制结果|Ctrl+Shift+C"),
+                                  QString::fromUtf8("打印…|Ctrl+P"),
                                   QString::fromUtf8("另存为 PDF…|Ctrl+Shift+S")};
         QCOMPARE(menuOffers([&] { rightClick(m_form, QPoint(5, 5)); }), ours);
         for (const char* on : {"Picture1", "Label10", "Command1"})
-            QCOMPARE(menuOffers([&] { rightClick(m_form->control(QString::fromLatin1(on)), QPoint(2, 2)); }), ours);
-        const QStringList field = menuOffers([&] { rightClick(m_form->control(QStringLiteral("Text6")), {2, 2}); });
+            QCOMPARE(menuOffers([&] { rightClick(m_form->control(QString::fromLatin1(on)), QPoint(2, 2)); }),
+                     ours);
+        const QStringList field = menuOffers([&] {
+            rightClick(m_form->control(QStringLiteral("Text6")), {2, 2});
+        });
         QVERIFY(field.size() > 3);
         for (const QString& offer : ours)
             QVERIFY(!field.contains(offer));

@@ -9,46 +9,105 @@
 namespace tarnwick::report {
 namespace {
 
-// Inch sizes and their threads per inch in the named series: a size typed with one of these
+// Inch sizes with the threads per inch of each named series: a size typed with one of these
 // pitches is written with the series' name, any other pitch as a plain "UN" or 55° thread.
-struct Series {
+struct UnifiedSize {
     double size;  // inches
-    double tpi;
-    const char* name;
+    double unc, unf, unef;  // threads per inch; 0 where the series has no such size
 };
 
-// size, threads per inch, series
-constexpr Series kUnifiedSeries[] = {
-    {0.0730, 64, "UNC"}, {0.0860, 56, "UNC"}, {0.0990, 48, "UNC"}, {0.1120, 40, "UNC"},
-    {0.1250, 40, "UNC"}, {0.1380, 32, "UNC"}, {0.1640, 32, "UNC"}, {0.1900, 24, "UNC"},
-    {0.2160, 24, "UNC"}, {0.2500, 20, "UNC"}, {0.3125, 18, "UNC"}, {0.3750, 16, "UNC"},
-    {0.4375, 14, "UNC"}, {0.5000, 13, "UNC"}, {0.5625, 12, "UNC"}, {0.6250, 11, "UNC"},
-    {0.7500, 10, "UNC"}, {0.8750, 9, "UNC"},  {1.0000, 8, "UNC"},  {1.1250, 7, "UNC"},
-    {1.2500, 7, "UNC"},  {1.3750, 6, "UNC"},  {1.5000, 6, "UNC"},  {1.7500, 5, "UNC"},
-    {2.0000, 4.5, "UNC"}, {2.2500, 4.5, "UNC"}, {2.5000, 4, "UNC"}, {2.7500, 4, "UNC"},
-    {3.0000, 4, "UNC"},  {3.5000, 4, "UNC"},  {4.0000, 4, "UNC"},
-    {0.0600, 80, "UNF"}, {0.0730, 72, "UNF"}, {0.0860, 64, "UNF"}, {0.0990, 56, "UNF"},
-    {0.1120, 48, "UNF"}, {0.1250, 44, "UNF"}, {0.1380, 40, "UNF"}, {0.1640, 36, "UNF"},
-    {0.1900, 32, "UNF"}, {0.2160, 28, "UNF"}, {0.2500, 28, "UNF"}, {0.3125, 24, "UNF"},
-    {0.3750, 24, "UNF"}, {0.4375, 20, "UNF"}, {0.5000, 20, "UNF"}, {0.5625, 18, "UNF"},
-    {0.6250, 18, "UNF"}, {0.7500, 16, "UNF"}, {0.8750, 14, "UNF"}, {1.0000, 12, "UNF"},
-    {1.1250, 12, "UNF"}, {1.2500, 12, "UNF"}, {1.3750, 12, "UNF"}, {1.5000, 12, "UNF"},
-    {0.2500, 32, "UNEF"}, {0.3125, 32, "UNEF"}, {0.3750, 32, "UNEF"}, {0.4375, 28, "UNEF"},
-    {0.5000, 28, "UNEF"}, {0.5625, 24, "UNEF"}, {0.6250, 24, "UNEF"}, {0.7500, 20, "UNEF"},
-    {0.8750, 20, "UNEF"}, {1.0000, 20, "UNEF"},
+// size, UNC, UNF, UNEF
+constexpr UnifiedSize kUnifiedSizes[] = {
+    {0.0600, 0, 80, 0},    // #0
+    {0.0730, 64, 72, 0},   // #1
+    {0.0860, 56, 64, 0},   // #2
+    {0.0990, 48, 56, 0},   // #3
+    {0.1120, 40, 48, 0},   // #4
+    {0.1250, 40, 44, 0},   // #5
+    {0.1380, 32, 40, 0},   // #6
+    {0.1640, 32, 36, 0},   // #8
+    {0.1900, 24, 32, 0},   // #10
+    {0.2160, 24, 28, 32},  // #12
+    {0.2500, 20, 28, 32},
+    {0.3125, 18, 24, 32},
+    {0.3750, 16, 24, 32},
+    {0.4375, 14, 20, 28},
+    {0.5000, 13, 20, 28},
+    {0.5625, 12, 18, 24},
+    {0.6250, 11, 18, 24},
+    {0.7500, 10, 16, 20},
+    {0.8750, 9, 14, 20},
+    {1.0000, 8, 12, 20},
+    {1.1250, 7, 12, 18},
+    {1.2500, 7, 12, 18},
+    {1.3750, 6, 12, 18},
+    {1.5000, 6, 12, 18},
+    {1.7500, 5, 0, 0},
+    {2.0000, 4.5, 0, 0},
+    {2.2500, 4.5, 0, 0},
+    {2.5000, 4, 0, 0},
+    {2.7500, 4, 0, 0},
+    {3.0000, 4, 0, 0},
+    {3.5000, 4, 0, 0},
+    {4.0000, 4, 0, 0},
 };
 
-// size, threads per inch, series
-constexpr Series kWhitworthSeries[] = {
-    {0.1250, 40, "BSW"}, {0.1875, 24, "BSW"}, {0.2500, 20, "BSW"}, {0.3125, 18, "BSW"},
-    {0.3750, 16, "BSW"}, {0.4375, 14, "BSW"}, {0.5000, 12, "BSW"}, {0.5625, 12, "BSW"},
-    {0.6250, 11, "BSW"}, {0.7500, 10, "BSW"}, {0.8750, 9, "BSW"},  {1.0000, 8, "BSW"},
-    {1.1250, 7, "BSW"},  {1.2500, 7, "BSW"},  {1.5000, 6, "BSW"},  {1.7500, 5, "BSW"},
-    {2.0000, 4.5, "BSW"},
-    {0.2500, 26, "BSF"}, {0.3125, 22, "BSF"}, {0.3750, 20, "BSF"}, {0.4375, 18, "BSF"},
-    {0.5000, 16, "BSF"}, {0.5625, 16, "BSF"}, {0.6250, 14, "BSF"}, {0.7500, 12, "BSF"},
-    {0.8750, 11, "BSF"}, {1.0000, 10, "BSF"},
+struct WhitworthSize {
+    double size;  // inches
+    double bsw, bsf;  // threads per inch; 0 where the series has no such size
 };
+
+// size, BSW, BSF
+constexpr WhitworthSize kWhitworthSizes[] = {
+    {0.1250, 40, 0},
+    {0.1875, 24, 32},
+    {0.2500, 20, 26},
+    {0.3125, 18, 22},
+    {0.3750, 16, 20},
+    {0.4375, 14, 18},
+    {0.5000, 12, 16},
+    {0.5625, 12, 16},
+    {0.6250, 11, 14},
+    {0.7500, 10, 12},
+    {0.8750, 9, 11},
+    {1.0000, 8, 10},
+    {1.1250, 7, 9},
+    {1.2500, 7, 9},
+    {1.5000, 6, 8},
+    {1.7500, 5, 7},
+    {2.0000, 4.5, 7},
+};
+
+bool same(double a, double b, double tolerance) { return std::abs(a - b) < tolerance; }
+
+const char* unifiedSeries(double size, double tpi)
+{
+    for (const UnifiedSize& s : kUnifiedSizes) {
+        if (!same(s.size, size, 5e-4))
+            continue;
+        if (same(s.unc, tpi, 1e-6))
+            return "UNC";
+        if (same(s.unf, tpi, 1e-6))
+            return "UNF";
+        if (same(s.unef, tpi, 1e-6))
+            return "UNEF";
+    }
+    return "UN";
+}
+
+// A 55° thread of neither series is named by its angle.
+const char* whitworthSeries(double size, double tpi)
+{
+    for (const WhitworthSize& s : kWhitworthSizes) {
+        if (!same(s.size, size, 5e-4))
+            continue;
+        if (same(s.bsw, tpi, 1e-6))
+            return "BSW";
+        if (same(s.bsf, tpi, 1e-6))
+            return "BSF";
+    }
+    return "55°";
+}
 
 std::string trimmed(std::string text)
 {
@@ -116,16 +175,9 @@ std::string inchSize(const Calculation& c, const Shown& shown)
 double inches(const Calculation& c, const Shown& shown)
 {
     const double denominator = fields::readNumber(input(c, "denominator", shown));
-    const double fraction = denominator == 0 ? 0 : fields::readNumber(input(c, "numerator", shown)) / denominator;
+    const double fraction =
+        denominator == 0 ? 0 : fields::readNumber(input(c, "numerator", shown)) / denominator;
     return fields::readNumber(input(c, "whole", shown)) + fraction;
-}
-
-const char* series(std::span<const Series> table, double size, double tpi, const char* otherwise)
-{
-    for (const Series& s : table)
-        if (std::abs(s.size - size) < 5e-4 && std::abs(s.tpi - tpi) < 1e-6)
-            return s.name;
-    return otherwise;
 }
 
 // "2A(B)" names the bolt's class 2A and the nut's 2B; the bolt's is written.
@@ -161,7 +213,8 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
     auto placeChoices = [&] {
         for (const Choice& choice : c.choices)
             place(section, language == Language::Chinese ? choice.zh : choice.en,
-                  Item{language == Language::Chinese ? choice.zh : choice.en, chosen(choice, shown), "", Part::Value},
+                  Item{language == Language::Chinese ? choice.zh : choice.en, chosen(choice, shown), "",
+                       Part::Value},
                   true);
     };
     bool choicesPlaced = c.choices.empty();
@@ -250,11 +303,11 @@ std::string designation(const Calculation& c, const Shown& shown)
         const std::string thread = size + '-' + tpi + ' ';
         const double perInch = fields::readNumber(tpi);
         if (command == "unified")
-            return thread + series(kUnifiedSeries, inches(c, shown), perInch, "UN") + '-' +
+            return thread + unifiedSeries(inches(c, shown), perInch) + '-' +
                    boltClass(choiceOf(c, "class", shown));
         if (command == "acme")
             return thread + "ACME-" + choiceOf(c, "class", shown);
-        return thread + series(kWhitworthSeries, inches(c, shown), perInch, "55°");
+        return thread + whitworthSeries(inches(c, shown), perInch);
     }
     if (command == "worm") {
         const std::string module = input(c, "module", shown);
@@ -298,8 +351,9 @@ std::string plainText(const Sheet& sheet)
 
 std::string html(const Sheet& sheet)
 {
-    std::string out = "<html><head><meta charset=\"utf-8\"></head><body>\n"
-                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th colspan=\"3\">";
+    std::string out =
+        "<html><head><meta charset=\"utf-8\"></head><body>\n"
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th colspan=\"3\">";
     appendEscaped(out, sheet.tab);
     if (!sheet.designation.empty()) {
         out += ' ';

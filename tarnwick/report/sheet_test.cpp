@@ -35,11 +35,14 @@ TEST(Sheet, DesignationAsAMachinistWritesIt)
         {&kTrapezoidal, {{{"txtMD1", "40"}, {"TXTTP1", "7"}}, {"Op7e", "Op7HH"}}, "Tr40×7-7e/7H"},
         {&kMetric, {{{"txtMD", "12"}, {"TXTTP", " 1.75 "}}, {"Op2", "Op5"}}, "M12×1.75-6g/6H"},
         {&kUnified, {{{"txta88", "1"}, {"txta99", "4"}, {"TXTTPn", "20"}}, {"Op2n"}}, "1/4-20 UNC-2A"},
-        {&kUnified, {{{"txtMDn11", "0"}, {"txta88", "1"}, {"txta99", "4"}, {"TXTTPn", "28"}}, {"Op3n"}},
+        {&kUnified,
+         {{{"txtMDn11", "0"}, {"txta88", "1"}, {"txta99", "4"}, {"TXTTPn", "28"}}, {"Op3n"}},
          "1/4-28 UNF-3A"},
-        {&kUnified, {{{"txtMDn11", "1"}, {"txta88", "1"}, {"txta99", "2"}, {"TXTTPn", "6"}}, {"Op1n"}},
+        {&kUnified,
+         {{{"txtMDn11", "1"}, {"txta88", "1"}, {"txta99", "2"}, {"TXTTPn", "6"}}, {"Op1n"}},
          "1 1/2-6 UNC-1A"},
         {&kUnified, {{{"txtMDn11", "1"}, {"TXTTPn", "14"}}, {"Op2n"}}, "1-14 UN-2A"},
+        {&kUnified, {{{"txta88", "7"}, {"txta99", "16"}, {"TXTTPn", "28"}}, {"Op2n"}}, "7/16-28 UNEF-2A"},
         {&kUnified, {{{"txtMDn11", "1"}, {"txta88", "1"}, {"TXTTPn", "8"}}, {"Op2n"}}, "1-8 UNC-2A"},
         {&kAcme, {{{"txtmd0a", "1"}, {"TXTTPa", "5"}}, {"Op1a"}}, "1-5 ACME-2G"},
         {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "12"}}, {}}, "1/2-12 BSW"},
@@ -91,15 +94,16 @@ TEST(Sheet, CopyKeepsEveryRowInItsCells)
                   {"Op2", "Op5"}};
     const Calculation* tab[] = {&kMetric};
     const std::string text = plainText(sheet(tab, Language::Chinese, window.shown()));
-    const std::string head = "米制普通螺纹\tM12×1. 75-6g/6H\n"
-                             "输入\n"
-                             "公称直径\t12\tmm\n"
-                             "螺距\t1. 75\tmm\n"
-                             "外螺纹公差带\t6g\t\n"
-                             "内螺纹公差带\t6H\t\n"
-                             "外螺纹参数\n"
-                             "大径\t12.00\tmm\n"
-                             "大径 上偏差\t\tmm\n";
+    const std::string head =
+        "米制普通螺纹\tM12×1. 75-6g/6H\n"
+        "输入\n"
+        "公称直径\t12\tmm\n"
+        "螺距\t1. 75\tmm\n"
+        "外螺纹公差带\t6g\t\n"
+        "内螺纹公差带\t6H\t\n"
+        "外螺纹参数\n"
+        "大径\t12.00\tmm\n"
+        "大径 上偏差\t\tmm\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("\n其次选用三针 M值 下偏差\t\tmm\n"), std::string::npos);
 

@@ -32,11 +32,11 @@ constexpr double kLeft = 20;
 constexpr double kRight = 20;
 constexpr double kTop = 16;
 constexpr double kBottom = 16;
-constexpr double kFooter = 16;         // inspector and date lines, version
-constexpr double kSectionHead = 9.5;   // a frame's caption and the rule under it
+constexpr double kFooter = 16;        // inspector and date lines, version
+constexpr double kSectionHead = 9.5;  // a frame's caption and the rule under it
 constexpr double kSectionGap = 3;
 constexpr double kRowMax = 7.5;
-constexpr double kRowMin = 5.2;        // two stacked deviations still fit
+constexpr double kRowMin = 5.2;  // two stacked deviations still fit
 // Columns, from the left margin: label, value with its deviations, unit, the inspector's
 // measured value.
 constexpr double kValueAt = 62;
@@ -54,9 +54,15 @@ QFont face(const char* family, double points, bool bold = false)
     return font;
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
-QString orDash(const std::string& value) { return value.empty() ? QStringLiteral("—") : text(value); }
+QString orDash(const std::string& value)
+{
+    return value.empty() ? QStringLiteral("—") : text(value);
+}
 
 // A deviation as a machinist writes it beside the value: always with its sign. The window
 // shows the sign of a plus or minus tolerance as a label beside a field holding its size.
@@ -128,8 +134,8 @@ private:
     const QFont m_subtitle = face("宋体", 11);
 };
 
-void Painter::textAt(double x, double baseline, const QString& s, const QFont& font,
-                     const QColor& color, double width, Qt::Alignment align)
+void Painter::textAt(double x, double baseline, const QString& s, const QFont& font, const QColor& color,
+                     double width, Qt::Alignment align)
 {
     m_p.setFont(font);
     m_p.setPen(color);
@@ -153,19 +159,16 @@ double Painter::header(const report::Sheet& sheet, const QDateTime& when)
 {
     double y = kTop + 3;
     textAt(kLeft, y,
-           QStringLiteral("Tarnwick · ") +
-               QCoreApplication::translate("tarnwick::sheet", "螺纹测量记录"),
+           QStringLiteral("Tarnwick · ") + QCoreApplication::translate("tarnwick::sheet", "螺纹测量记录"),
            m_note, kGrey);
-    textAt(right(), y, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), m_note, kGrey, 0,
-           Qt::AlignRight);
+    textAt(right(), y, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), m_note, kGrey, 0, Qt::AlignRight);
     y += 12;
     const bool designated = !sheet.designation.empty();
     textAt(kLeft, y, designated ? text(sheet.designation) : text(sheet.tab), m_title, kInk,
            m_width - kLeft - kRight);
     y += 7;
     textAt(kLeft, y,
-           designated ? text(sheet.tab)
-                      : QCoreApplication::translate("tarnwick::sheet", "未输入螺纹尺寸"),
+           designated ? text(sheet.tab) : QCoreApplication::translate("tarnwick::sheet", "未输入螺纹尺寸"),
            m_subtitle, kGrey);
     y += 4;
     rule(y, 0.6, kInk);
@@ -177,10 +180,9 @@ void Painter::section(const Section& section, bool measured, double& y, double r
     const double width = m_width - kLeft - kRight;
     textAt(kLeft, y + 6, text(section.title), m_heading, kInk);
     if (measured) {
-        textAt(kLeft + kUnitAt, y + 6, QCoreApplication::translate("tarnwick::sheet", "单位"),
-               m_note, kGrey);
-        textAt(kLeft + kMeasuredAt, y + 6, QCoreApplication::translate("tarnwick::sheet", "实测"),
-               m_note, kGrey);
+        textAt(kLeft + kUnitAt, y + 6, QCoreApplication::translate("tarnwick::sheet", "单位"), m_note, kGrey);
+        textAt(kLeft + kMeasuredAt, y + 6, QCoreApplication::translate("tarnwick::sheet", "实测"), m_note,
+               kGrey);
     }
     rule(y + kSectionHead - 1.5, 0.25, kInk);
     y += kSectionHead;
@@ -206,7 +208,8 @@ void Painter::section(const Section& section, bool measured, double& y, double r
         const double valueEnd =
             kLeft + kValueAt +
             std::min(body.horizontalAdvance(body.elidedText(c.value, Qt::ElideRight, px(valueWidth))),
-                     px(valueWidth)) * 25.4 / m_dpi;
+                     px(valueWidth)) *
+                25.4 / m_dpi;
         if (!c.after.isEmpty())
             textAt(valueEnd + 1.5, baseline, c.after, m_body, kInk);
         if (!c.upper.isEmpty())
@@ -233,8 +236,7 @@ void Painter::footer()
     rule(y + 0.8, 0.2, kGrey, kLeft + 10, kLeft + 60);
     textAt(kLeft + 70, y, date, m_unit, kInk);
     rule(y + 0.8, 0.2, kGrey, kLeft + 80, kLeft + 120);
-    textAt(right(), y, QStringLiteral("Tarnwick " PROJECT_VERSION_TEXT), m_note, kGrey, 0,
-           Qt::AlignRight);
+    textAt(right(), y, QStringLiteral("Tarnwick " PROJECT_VERSION_TEXT), m_note, kGrey, 0, Qt::AlignRight);
 }
 
 void Painter::draw(const report::Sheet& sheet, const QDateTime& when)
@@ -245,13 +247,14 @@ void Painter::draw(const report::Sheet& sheet, const QDateTime& when)
     int lines = 0;
     for (const Section& s : sheet.sections)
         lines += int(s.lines.size());
-    const double free = m_height - kBottom - kFooter - y -
-                        double(sheet.sections.size()) * (kSectionHead + kSectionGap);
+    const double free =
+        m_height - kBottom - kFooter - y - double(sheet.sections.size()) * (kSectionHead + kSectionGap);
     const double row = std::clamp(lines ? free / lines : kRowMax, kRowMin, kRowMax);
 
     for (const Section& s : sheet.sections) {
         // Only results get a column for the measured value.
-        const bool results = std::any_of(s.lines.begin(), s.lines.end(), [](const Line& l) { return !l.input; });
+        const bool results =
+            std::any_of(s.lines.begin(), s.lines.end(), [](const Line& l) { return !l.input; });
         section(s, results, y, row);
     }
     footer();

@@ -25,7 +25,10 @@ namespace tarnwick::window {
 namespace {
 
 // The language of the sheet's and the copy's labels; the window's language once it has one.
-report::Language language() { return report::Language::Chinese; }
+report::Language language()
+{
+    return report::Language::Chinese;
+}
 
 // The calculations of each tab, in strip order; the worm tab holds the worm and both converters.
 constexpr const report::Calculation* kTrapezoidal[] = {&report::kTrapezoidal};
@@ -34,11 +37,14 @@ constexpr const report::Calculation* kUnified[] = {&report::kUnified};
 constexpr const report::Calculation* kAcme[] = {&report::kAcme};
 constexpr const report::Calculation* kWorm[] = {&report::kWorm, &report::kInchToMm, &report::kLimitsToMm};
 constexpr const report::Calculation* kInch55[] = {&report::kInch55};
-constexpr std::span<const report::Calculation* const> kTabCalculations[] = {
-    kTrapezoidal, kMetric, kUnified, kAcme, kWorm, kInch55};
+constexpr std::span<const report::Calculation* const> kTabCalculations[] = {kTrapezoidal, kMetric, kUnified,
+                                                                            kAcme,        kWorm,   kInch55};
 
 // A caption marked for translation where it is declared.
-QString translated(const char* text) { return QCoreApplication::translate("tarnwick::window::Results", text); }
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("tarnwick::window::Results", text);
+}
 
 }  // namespace
 
@@ -85,7 +91,8 @@ void saveResultsAsPdf(Form& form)
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString path = QFileDialog::getSaveFileName(
-        &form, QCoreApplication::translate("tarnwick::window::Results", "另存为 PDF"), QDir(folder).filePath(sheet::fileName(sheet, QDate::currentDate())),
+        &form, QCoreApplication::translate("tarnwick::window::Results", "另存为 PDF"),
+        QDir(folder).filePath(sheet::fileName(sheet, QDate::currentDate())),
         QCoreApplication::translate("tarnwick::window::Results", "PDF 文件 (*.pdf)"));
     if (!path.isEmpty())
         saveResults(form, path);
@@ -108,12 +115,12 @@ void addResultsMenu(Form& form)
         void (*run)(Form&);
     };
     const Command commands[] = {
-        {QT_TRANSLATE_NOOP("tarnwick::window::Results", "复制结果"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-         [](Form& f) { copyResults(f); }},
+        {QT_TRANSLATE_NOOP("tarnwick::window::Results", "复制结果"),
+         QKeySequence(QStringLiteral("Ctrl+Shift+C")), [](Form& f) { copyResults(f); }},
         {QT_TRANSLATE_NOOP("tarnwick::window::Results", "打印…"), QKeySequence(QStringLiteral("Ctrl+P")),
          printResults},
-        {QT_TRANSLATE_NOOP("tarnwick::window::Results", "另存为 PDF…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         saveResultsAsPdf},
+        {QT_TRANSLATE_NOOP("tarnwick::window::Results", "另存为 PDF…"),
+         QKeySequence(QStringLiteral("Ctrl+Shift+S")), saveResultsAsPdf},
     };
     // Actions of the window itself: their shortcuts work whichever control has the focus,
     // and each acts on the tab shown at that moment.
