@@ -154,12 +154,15 @@ std::string input(const Calculation& c, std::string_view key, const Shown& shown
 }
 
 // An inch size typed as whole inches and a fraction: "1", "1/4", "1 1/2". A whole part that
-// reads 0 beside a fraction is left out, as nobody writes "0 1/4".
+// reads 0 beside a fraction is left out, as nobody writes "0 1/4". A numerator over no
+// denominator is no size one can write (the calculators take it as a huge one): empty.
 std::string inchSize(const Calculation& c, const Shown& shown)
 {
     const std::string whole = input(c, "whole", shown);
     const std::string numerator = input(c, "numerator", shown);
     const std::string denominator = input(c, "denominator", shown);
+    if (!numerator.empty() && fields::readNumber(denominator) == 0)
+        return {};
     const bool fraction = !numerator.empty() && !denominator.empty();
     std::string size;
     if (!whole.empty() && !(fraction && fields::readNumber(whole) == 0))
@@ -193,11 +196,14 @@ Item itemOf(const Row& row, Language language, const Shown& shown)
     return {label(row, language), shownValue(shown, row.field), unit(row.unit, language), row.part};
 }
 
-// Adds an item to the line of its label and unit in the section, opening that line if new.
+// Adds an item to the line of its label and unit in the section, opening that line if there is
+// none yet or if that line already holds an item of the same part.
 void place(Section& section, std::string lineLabel, Item item, bool input = false)
 {
     const auto line = std::find_if(section.lines.begin(), section.lines.end(), [&](const Line& l) {
-        return l.label == lineLabel && l.unit == item.unit;
+        return l.label == lineLabel && l.unit == item.unit &&
+               std::none_of(l.items.begin(), l.items.end(),
+                            [&](const Item& other) { return other.part == item.part; });
     });
     if (line != section.lines.end()) {
         line->items.push_back(std::move(item));

@@ -43,7 +43,7 @@ TEST(Sheet, DesignationAsAMachinistWritesIt)
          "1 1/2-6 UNC-1A"},
         {&kUnified, {{{"txtMDn11", "1"}, {"TXTTPn", "14"}}, {"Op2n"}}, "1-14 UN-2A"},
         {&kUnified, {{{"txta88", "7"}, {"txta99", "16"}, {"TXTTPn", "28"}}, {"Op2n"}}, "7/16-28 UNEF-2A"},
-        {&kUnified, {{{"txtMDn11", "1"}, {"txta88", "1"}, {"TXTTPn", "8"}}, {"Op2n"}}, "1-8 UNC-2A"},
+
         {&kAcme, {{{"txtmd0a", "1"}, {"TXTTPa", "5"}}, {"Op1a"}}, "1-5 ACME-2G"},
         {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "12"}}, {}}, "1/2-12 BSW"},
         {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "16"}}, {}}, "1/2-16 BSF"},
@@ -53,6 +53,7 @@ TEST(Sheet, DesignationAsAMachinistWritesIt)
         {&kMetric, {{}, {"Op1", "Op4"}}, ""},
         {&kTrapezoidal, {{{"txtMD1", "40"}, {"TXTTP1", "  "}}, {}}, ""},
         {&kUnified, {{{"txta88", "1"}, {"TXTTPn", "20"}}, {}}, ""},
+        {&kUnified, {{{"txtMDn11", "1"}, {"txta88", "1"}, {"TXTTPn", "8"}}, {"Op2n"}}, ""},
         {&kWorm, {{{"txtmc", "2"}}, {}}, ""},
         {&kInchToMm, {{{"txtText1000", "1.1"}}, {}}, ""},
     };
@@ -86,6 +87,27 @@ TEST(Sheet, LinesJoinAValueAndWhatStandsBesideIt)
     EXPECT_EQ(lower.items[1].label, "下极限 正公差");
     EXPECT_EQ(lower.items[1].part, Part::Plus);
     EXPECT_EQ(lower.items[1].value, ".05");
+}
+
+// A further value under the same label (a corrected M value, say) is a line of its own, not
+// a range with the first.
+TEST(Sheet, ASecondValueUnderOneLabelIsALineOfItsOwn)
+{
+    static constexpr Row kResults[] = {
+        {"m", "m", Group::Wire, "M值", "M", Part::Value},
+        {"m_upper", "m_upper", Group::Wire, "M值", "M", Part::Upper},
+        {"m2", "m2", Group::Wire, "M值", "M", Part::Value},
+    };
+    const Calculation c{"x", "x", "x", {}, {}, kResults};
+    const Calculation* tab[] = {&c};
+    const Window window{{{"m", "40.85"}, {"m_upper", "-.13"}, {"m2", "40.80"}}, {}};
+    const Sheet s = sheet(tab, Language::Chinese, window.shown());
+    ASSERT_EQ(s.sections.size(), 2u);
+    const auto& lines = s.sections[1].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].items.size(), 2u);
+    ASSERT_EQ(lines[1].items.size(), 1u);
+    EXPECT_EQ(lines[1].items[0].value, "40.80");
 }
 
 TEST(Sheet, CopyKeepsEveryRowInItsCells)
