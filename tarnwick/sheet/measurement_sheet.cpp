@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -115,8 +114,9 @@ public:
 private:
     double px(double mm) const { return mm * m_dpi / 25.4; }
     double right() const { return m_width - kRight; }
-    void textAt(double x, double baseline, const QString& s, const QFont& font, const QColor& color,
-                double width = 0, Qt::Alignment align = Qt::AlignLeft);
+    // Sets a text from x (or ending at x) on a baseline; answers where it ends, mm.
+    double textAt(double x, double baseline, const QString& s, const QFont& font, const QColor& color,
+                  double width = 0, Qt::Alignment align = Qt::AlignLeft);
     void rule(double y, double weight, const QColor& color, double from = kLeft, double to = -1);
     double header(const report::Sheet& sheet, const QDateTime& when);
     void section(const Section& section, bool measured, double& y, double row);
@@ -134,8 +134,8 @@ private:
     const QFont m_subtitle = face("宋体", 11);
 };
 
-void Painter::textAt(double x, double baseline, const QString& s, const QFont& font, const QColor& color,
-                     double width, Qt::Alignment align)
+double Painter::textAt(double x, double baseline, const QString& s, const QFont& font,
+                       const QColor& color, double width, Qt::Alignment align)
 {
     m_p.setFont(font);
     m_p.setPen(color);
@@ -143,10 +143,10 @@ void Painter::textAt(double x, double baseline, const QString& s, const QFont& f
     QString shown = s;
     if (width > 0)
         shown = metrics.elidedText(s, Qt::ElideRight, px(width));
-    double at = px(x);
-    if (align & Qt::AlignRight)
-        at -= metrics.horizontalAdvance(shown);
+    const double advance = metrics.horizontalAdvance(shown);
+    const double at = (align & Qt::AlignRight) ? px(x) - advance : px(x);
     m_p.drawText(QPointF(at, px(baseline)), shown);
+    return (at + advance) * 25.4 / m_dpi;
 }
 
 void Painter::rule(double y, double weight, const QColor& color, double from, double to)
@@ -201,15 +201,9 @@ void Painter::section(const Section& section, bool measured, double& y, double r
         previous = line.label;
 
         const Composed c = compose(line);
-        const double valueWidth = kUnitAt - kValueAt - 14;
-        textAt(kLeft + kValueAt, baseline, c.value, m_body, kInk, valueWidth);
-        m_p.setFont(m_body);
-        const QFontMetricsF body(m_body, m_p.device());
+        // The value's column leaves room for its deviations before the unit.
         const double valueEnd =
-            kLeft + kValueAt +
-            std::min(body.horizontalAdvance(body.elidedText(c.value, Qt::ElideRight, px(valueWidth))),
-                     px(valueWidth)) *
-                25.4 / m_dpi;
+            textAt(kLeft + kValueAt, baseline, c.value, m_body, kInk, kUnitAt - kValueAt - 14);
         if (!c.after.isEmpty())
             textAt(valueEnd + 1.5, baseline, c.after, m_body, kInk);
         if (!c.upper.isEmpty())

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "report/sheet.h"
+#include "sheet/measurement_sheet.h"
 #include "window/results_menu.h"
 #include "window_fixture.h"
 
@@ -457,6 +458,18 @@ private slots:
         }
         for (const QString& word : std::as_const(words))
             QVERIFY2(readBackHolds(text, word), qPrintable(word + " is not on the sheet:\n" + text));
+    }
+
+    // The PDF's offered name: the designation, its slashes made harmless, and the date; the tab
+    // while there is none.
+    void offersTheDesignationAndTheDateAsFileName()
+    {
+        const QDate day(2026, 12, 13);
+        QCOMPARE(tarnwick::sheet::fileName(currentSheet(*m_form), day), QString::fromUtf8("梯形螺纹 2026-12-13.pdf"));
+        showTab(*m_form, 2);
+        perform(*m_form, unifiedExample());
+        QCOMPARE(tarnwick::sheet::fileName(currentSheet(*m_form), day),
+                 QString::fromUtf8("1_4-20 UNC-2A 2026-12-13.pdf"));
     }
 
     // A file that cannot be written is named in a message, and nothing is left behind.
