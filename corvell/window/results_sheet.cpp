@@ -79,6 +79,10 @@ QString oneCell(QString text)
     return text;
 }
 
+const QColor kInk(0x1a, 0x1a, 0x1a);
+const QColor kGrey(0x6b, 0x6b, 0x6b);
+const QColor kBand(0xf2, 0xf2, 0xf2);
+
 // Page geometry, millimetres from the paper's corner.
 constexpr double kLeft = 20;
 constexpr double kRight = 20;
@@ -141,10 +145,6 @@ public:
     }
 
 private:
-    const QColor kInk{0x1a, 0x1a, 0x1a};
-    const QColor kGrey{0x6b, 0x6b, 0x6b};
-    const QColor kBand{0xf2, 0xf2, 0xf2};
-
     double px(double mm) const { return mm * m_dpi / 25.4; }
     double right() const { return m_paper.width() - kRight; }
 
