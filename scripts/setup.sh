@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
   libboost-dev
-  xvfb xauth imagemagick x11-utils xdotool
+  xvfb xauth imagemagick x11-utils xdotool poppler-utils
   desktop-file-utils librsvg2-bin
   dpkg-dev file appstream
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming

@@ -10,6 +10,7 @@
 #include "corvell/calc/endplate.h"
 #include "corvell/calc/text.h"
 #include "corvell/window/controls.h"
+#include "corvell/window/results_sheet.h"
 
 namespace corvell::window {
 
@@ -56,6 +57,7 @@ Form1::Form1(QWidget* parent)
     // Ends the program at once, no question asked.
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command2"))),
             &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+    addResultsMenu(*this);
 }
 
 QWidget* Form1::control(const QString& name) const

@@ -22,6 +22,7 @@
 #include "fields/pattern.h"
 #include "window/fonts.h"
 #include "window/glossary.h"
+#include "window/results_menu.h"
 
 namespace tarnwick::window {
 namespace {
@@ -162,6 +163,7 @@ Form::Form(QWidget* parent)
         if (tab->connect)
             tab->connect(*this);
     connectGlossary(*this);
+    addResultsMenu(*this);
     qApp->installEventFilter(this);
 }
 

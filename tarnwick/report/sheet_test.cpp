@@ -1,0 +1,139 @@
+#include "report/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace tarnwick::report {
+namespace {
+
+// A window that shows these texts and has these options selected.
+struct Window {
+    std::map<std::string, std::string, std::less<>> texts;
+    std::set<std::string, std::less<>> selected;
+
+    Shown shown() const
+    {
+        return {[this](std::string_view field) {
+                    const auto it = texts.find(field);
+                    return it == texts.end() ? std::string() : it->second;
+                },
+                [this](std::string_view option) { return selected.count(option) > 0; }};
+    }
+};
+
+TEST(Sheet, DesignationAsAMachinistWritesIt)
+{
+    struct Case {
+        const Calculation* calculation;
+        Window window;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&kTrapezoidal, {{{"txtMD1", "40"}, {"TXTTP1", "7"}}, {"Op7e", "Op7HH"}}, "Tr40×7-7e/7H"},
+        {&kMetric, {{{"txtMD", "12"}, {"TXTTP", " 1.75 "}}, {"Op2", "Op5"}}, "M12×1.75-6g/6H"},
+        {&kUnified, {{{"txta88", "1"}, {"txta99", "4"}, {"TXTTPn", "20"}}, {"Op2n"}}, "1/4-20 UNC-2A"},
+        {&kUnified,
+         {{{"txtMDn11", "0"}, {"txta88", "1"}, {"txta99", "4"}, {"TXTTPn", "28"}}, {"Op3n"}},
+         "1/4-28 UNF-3A"},
+        {&kUnified,
+         {{{"txtMDn11", "1"}, {"txta88", "1"}, {"txta99", "2"}, {"TXTTPn", "6"}}, {"Op1n"}},
+         "1 1/2-6 UNC-1A"},
+        {&kUnified, {{{"txtMDn11", "1"}, {"TXTTPn", "14"}}, {"Op2n"}}, "1-14 UN-2A"},
+        {&kUnified, {{{"txta88", "7"}, {"txta99", "16"}, {"TXTTPn", "28"}}, {"Op2n"}}, "7/16-28 UNEF-2A"},
+
+        {&kAcme, {{{"txtmd0a", "1"}, {"TXTTPa", "5"}}, {"Op1a"}}, "1-5 ACME-2G"},
+        {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "12"}}, {}}, "1/2-12 BSW"},
+        {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "16"}}, {}}, "1/2-16 BSF"},
+        {&kInch55, {{{"txta8800", "1"}, {"txta9900", "2"}, {"TXTTPn00", "20"}}, {}}, "1/2-20 55°"},
+        {&kWorm, {{{"txtdf", "22.4"}, {"txtmc", "2"}, {"txtz1", "1"}}, {}}, "ZA m2×22.4 z1=1"},
+        // Nothing typed yet, or half a size: no designation rather than a guess.
+        {&kMetric, {{}, {"Op1", "Op4"}}, ""},
+        {&kTrapezoidal, {{{"txtMD1", "40"}, {"TXTTP1", "  "}}, {}}, ""},
+        {&kUnified, {{{"txta88", "1"}, {"TXTTPn", "20"}}, {}}, ""},
+        {&kUnified, {{{"txtMDn11", "1"}, {"txta88", "1"}, {"TXTTPn", "8"}}, {"Op2n"}}, ""},
+        {&kWorm, {{{"txtmc", "2"}}, {}}, ""},
+        {&kInchToMm, {{{"txtText1000", "1.1"}}, {}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(designation(*c.calculation, c.window.shown()), c.expected);
+    }
+}
+
+// The limits converter: a value and the tolerance beside it share a line though the table
+// lists the three values first; and a later calculation of a tab heads its results with its
+// inputs.
+TEST(Sheet, LinesJoinAValueAndWhatStandsBesideIt)
+{
+    const Window window{{{"txtwys1", ".5"}, {"txtwys3", "12.70"}, {"txtwys6", ".05"}}, {}};
+    const Calculation* tab[] = {&kWorm, &kLimitsToMm};
+    const Sheet s = sheet(tab, Language::Chinese, window.shown());
+    ASSERT_EQ(s.sections.size(), 3u);
+    EXPECT_EQ(s.sections[0].title, "输入");
+    EXPECT_EQ(s.sections[1].title, "蜗杆计算结果");
+    const Section& limits = s.sections[2];
+    EXPECT_EQ(limits.title, "公差换算");
+    ASSERT_EQ(limits.lines.size(), 5u);  // two inputs, then lower, mean, upper
+    EXPECT_EQ(limits.lines[0].items[0].value, ".5");
+    EXPECT_TRUE(limits.lines[0].input);
+    EXPECT_FALSE(limits.lines[2].input);
+    const Line& lower = limits.lines[2];
+    EXPECT_EQ(lower.label, "下极限");
+    ASSERT_EQ(lower.items.size(), 2u);
+    EXPECT_EQ(lower.items[0].value, "12.70");
+    EXPECT_EQ(lower.items[1].label, "下极限 正公差");
+    EXPECT_EQ(lower.items[1].part, Part::Plus);
+    EXPECT_EQ(lower.items[1].value, ".05");
+}
+
+// A further value under the same label (a corrected M value, say) is a line of its own, not
+// a range with the first.
+TEST(Sheet, ASecondValueUnderOneLabelIsALineOfItsOwn)
+{
+    static constexpr Row kResults[] = {
+        {"m", "m", Group::Wire, "M值", "M", Part::Value},
+        {"m_upper", "m_upper", Group::Wire, "M值", "M", Part::Upper},
+        {"m2", "m2", Group::Wire, "M值", "M", Part::Value},
+    };
+    const Calculation c{"x", "x", "x", {}, {}, kResults};
+    const Calculation* tab[] = {&c};
+    const Window window{{{"m", "40.85"}, {"m_upper", "-.13"}, {"m2", "40.80"}}, {}};
+    const Sheet s = sheet(tab, Language::Chinese, window.shown());
+    ASSERT_EQ(s.sections.size(), 2u);
+    const auto& lines = s.sections[1].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].items.size(), 2u);
+    ASSERT_EQ(lines[1].items.size(), 1u);
+    EXPECT_EQ(lines[1].items[0].value, "40.80");
+}
+
+TEST(Sheet, CopyKeepsEveryRowInItsCells)
+{
+    Window window{{{"txtMD", "12"}, {"TXTTP", "1.\t75"}, {"txtmad1", " 12.00"}, {"txtPD1", "<b>"}},
+                  {"Op2", "Op5"}};
+    const Calculation* tab[] = {&kMetric};
+    const std::string text = plainText(sheet(tab, Language::Chinese, window.shown()));
+    const std::string head =
+        "米制普通螺纹\tM12×1. 75-6g/6H\n"
+        "输入\n"
+        "公称直径\t12\tmm\n"
+        "螺距\t1. 75\tmm\n"
+        "外螺纹公差带\t6g\t\n"
+        "内螺纹公差带\t6H\t\n"
+        "外螺纹参数\n"
+        "大径\t12.00\tmm\n"
+        "大径 上偏差\t\tmm\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.find("\n其次选用三针 M值 下偏差\t\tmm\n"), std::string::npos);
+
+    const std::string table = html(sheet(tab, Language::English, window.shown()));
+    EXPECT_NE(table.find("<td>Preferred wire</td><td align=\"right\">&lt;b&gt;</td><td>mm</td>"),
+              std::string::npos);
+    EXPECT_EQ(table.find("<b>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnwick::report
