@@ -374,6 +374,14 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     glossary->footer("Example:\n  tarnwick-cli glossary bolts\n  tarnwick-cli glossary 螺母 --format json\n"
                      "Exit status 1 when the text is not found.");
 
+    // CLI11 would only say that a command is missing.
+    if (argc > 1 && argv[1][0] != '-' && !report::find(argv[1]) && std::string_view(argv[1]) != "glossary") {
+        err << "tarnwick-cli: unknown command \"" << argv[1] << "\"; the commands are:";
+        for (const Calculation* c : report::calculations())
+            err << ' ' << c->command;
+        err << " glossary\n";
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -314,7 +314,7 @@ std::optional<Size> parseSize(std::string_view text)
     std::string_view numerator = before;
     if (separator != std::string_view::npos && separator > 0) {
         const std::string_view whole = trimmed(before.substr(0, separator));
-        if (whole.empty())
+        if (whole.empty() || whole.find(' ') != std::string_view::npos)
             return std::nullopt;
         size.whole = whole;
         numerator = before.substr(separator + 1);

@@ -1,0 +1,72 @@
+// Sizes and classes as users write them, and which results need a wire.
+#include <gtest/gtest.h>
+
+#include "cli/calculate.h"
+
+using namespace tarnwick;
+
+namespace {
+
+TEST(ParseSize, FillsTheThreeFieldsAsAUserWould)
+{
+    struct Case {
+        const char* text;
+        const char *whole, *numerator, *denominator;
+    } cases[] = {
+        {"1", "1", "", ""},          {"1/4", "", "1", "4"},        {"1-1/4", "1", "1", "4"},
+        {"1 1/4", "1", "1", "4"},    {" 2  3/8 ", "2", "3", "8"},  {"0.5", "0.5", "", ""},
+        {"-1/4", "", "-1", "4"},     {"1-3/16", "1", "3", "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto size = cli::parseSize(c.text);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->whole, c.whole);
+        EXPECT_EQ(size->numerator, c.numerator);
+        EXPECT_EQ(size->denominator, c.denominator);
+    }
+    for (const char* wrong : {"", " ", "1/4/2", "1/", "/4", "1 1", "1-/4", "1 2 1/4"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(cli::parseSize(wrong));
+    }
+}
+
+TEST(ParseChoice, TakesCaptionsAndShortFormsExactly)
+{
+    const report::Choice& unified = report::kUnified.choices[0];
+    EXPECT_EQ(cli::parseChoice(unified, "2A(B)"), 1);
+    EXPECT_EQ(cli::parseChoice(unified, "3A"), 2);
+    EXPECT_FALSE(cli::parseChoice(unified, "2a"));
+    EXPECT_FALSE(cli::parseChoice(unified, "2B"));
+    EXPECT_EQ(cli::acceptedChoices(unified), "1A, 2A, 3A, 1A(B), 2A(B), 3A(B)");
+    // A bolt class and a nut class differ only by case.
+    const report::Choice& external = report::kTrapezoidal.choices[0];
+    EXPECT_EQ(cli::parseChoice(external, "7h"), 0);
+    EXPECT_FALSE(cli::parseChoice(external, "7H"));
+    EXPECT_EQ(cli::acceptedChoices(external), "7h, 7e, 8e, 8c");
+}
+
+TEST(Calculate, LeavesTheMeasurementOutWithoutAWireOnly)
+{
+    cli::Request request(report::kTrapezoidal);
+    request.texts = {"40", "7", ""};
+    const auto without = cli::calculate(request);
+    ASSERT_TRUE(without.error.empty());
+    for (const cli::Shown& shown : without.results)
+        EXPECT_FALSE(std::string_view(shown.row->key).starts_with("m")) << shown.row->key;
+    EXPECT_EQ(without.results.back().text, " 3.626");  // the best wire, raw as the window writes it
+
+    request.texts[2] = "3.580";
+    request.choices = {1, 0};  // 7e, 7H
+    request.wire = true;
+    const auto with = cli::calculate(request);
+    EXPECT_EQ(with.results.size(), report::kTrapezoidal.results.size());
+    EXPECT_EQ(with.results.back().text, "-.47");
+
+    // The metric tab gives both wires and their M values at once, wire or not.
+    cli::Request metric(report::kMetric);
+    metric.texts = {"12", "1.75"};
+    EXPECT_EQ(cli::calculate(metric).results.size(), report::kMetric.results.size());
+}
+
+}  // namespace
