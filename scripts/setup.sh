@@ -8,6 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
+  libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth imagemagick x11-utils xdotool
   desktop-file-utils librsvg2-bin
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
