@@ -183,8 +183,12 @@ int calculateBatch(const std::string& path, const Texts& base, Format format, bo
     }
     RecordReader reader(*source);
     Record record;
-    if (!reader.next(record))
+    if (!reader.next(record)) {
+        // A directory opens but cannot be read.
+        if (!source->eof())
+            throw UsageError{"--batch: cannot read \"" + path + "\""};
         throw UsageError{"--batch: \"" + path + "\" has no header row"};
+    }
     if (!record.error.empty())
         throw UsageError{"line " + std::to_string(record.line) + ": the header row: " + record.error};
     std::vector<std::size_t> columns;

@@ -290,8 +290,12 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
     }
     RecordReader reader(*source);
     Record record;
-    if (!reader.next(record))
+    if (!reader.next(record)) {
+        // A directory opens but cannot be read.
+        if (!source->eof())
+            throw UsageError{"--batch: cannot read \"" + command.batch + "\""};
         throw UsageError{"--batch: \"" + command.batch + "\" has no header row"};
+    }
     const Calculation& c = *command.calculation;
     const std::vector<Column> columns = columnsOf(c, record);
     const bool wireColumn = std::any_of(columns.begin(), columns.end(), [&](const Column& col) {
