@@ -17,9 +17,11 @@ trap 'rm -rf "$WORK"' EXIT
 
 # make NAME HEADER ROW-AWK-EXPRESSION COUNT: a batch file with COUNT rows varying with i.
 make() {
-  awk -v n="$4" -v header="$2" "BEGIN { print header; for (i = 0; i < n; i++) print $3 }" >"$WORK/$1.csv"
+  awk -v n="$4" -v header="$2" "BEGIN { $SERIES; print header; for (i = 0; i < n; i++) print $3 }" >"$WORK/$1.csv"
 }
-make metric "diameter,pitch,external,internal" '(3 + i % 60) "," (0.5 + (i % 5) * 0.25) ",6" substr("fgh", i % 3 + 1, 1) "," (5 + i % 3) "H"' "$ROWS"
+# Diameters from the series, so that every row computes.
+SERIES='split("3 4 5 6 8 10 12 14 16 18 20 24 27 30 36 42 48 56 64", d, " ")'
+make metric "diameter,pitch,external,internal" '(d[1 + i % 19]) "," (0.5 + (i % 5) * 0.25) ",6" substr("fgh", i % 3 + 1, 1) "," (5 + i % 3) "H"' "$ROWS"
 make trapezoidal "diameter,pitch,external,internal,wire" '(20 + i % 80) "," (3 + i % 6) ",7e,7H,3.58"' "$ROWS"
 make unified "size,tpi,class,wire" '"1/4," (16 + i % 12) ",2A,0.724"' "$ROWS"
 make acme "size,tpi,class,wire" '(1 + i % 3) "," (4 + i % 4) ",2G,2.595"' "$ROWS"
@@ -29,17 +31,20 @@ make inch-mm "inches" '(i % 1000) / 100' "$ROWS"
 make limits-mm "first,second" '(i % 1000) / 100 "," (i % 1000) / 100 + 0.002' "$ROWS"
 make corvell "M,L,e1,e2,ef,ew,b" '(100 + i % 500) ",400,80," (i % 2) * 80 ",70,60,300"' "$ROWS"
 
-printf '%-12s %10s %12s %10s\n' command rows seconds rows/s
+# Wall time, and the CPU time of the one process: on a busy machine the second is the figure
+# for one core.
+printf '%-12s %9s %9s %9s %11s\n' command rows wall-s cpu-s rows/cpu-s
 for command in metric trapezoidal unified acme inch55 worm inch-mm limits-mm corvell; do
   if [ "$command" = corvell ]; then run=("$CORVELL"); else run=("$TARNWICK" "$command"); fi
-  start=$(date +%s.%N)
-  "${run[@]}" --batch "$WORK/$command.csv" --format csv >/dev/null 2>&1 || true
-  end=$(date +%s.%N)
-  awk -v c="$command" -v n="$ROWS" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%-12s %10d %12.3f %10.0f\n", c, n, e - s, n / (e - s) }'
+  /usr/bin/time -f '%e %U %S' -o "$WORK/time.txt" "${run[@]}" --batch "$WORK/$command.csv" --format csv \
+    >/dev/null 2>"$WORK/refused.txt" || true
+  refused=$(wc -l <"$WORK/refused.txt")
+  read -r wall user sys <"$WORK/time.txt"
+  awk -v c="$command" -v n="$ROWS" -v w="$wall" -v u="$user" -v s="$sys" -v r="$refused" \
+    'BEGIN { printf "%-12s %9d %9.2f %9.2f %11.0f%s\n", c, n, w, u + s, n / (u + s), (r > 0 ? "  (" r " refused)" : "") }'
 done
 
-make metric-1m "diameter,pitch,external,internal" '(3 + i % 60) "," (0.5 + (i % 5) * 0.25) ",6g,6H"' 1000000
+make metric-1m "diameter,pitch,external,internal" '(d[1 + i % 19]) "," (0.5 + (i % 5) * 0.25) ",6g,6H"' 1000000
 for rows in 1000 1000000; do
   head -n $((rows + 1)) "$WORK/metric-1m.csv" >"$WORK/metric-n.csv"
   /usr/bin/time -v "$TARNWICK" metric --batch "$WORK/metric-n.csv" --format csv 2>"$WORK/time.txt" >/dev/null || true

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "fields/number.h"
 #include "fields/outcome.h"
@@ -226,6 +227,22 @@ Computed compute(const Request& request)
     return limitsToMm(request);
 }
 
+// Where each result row's field stands among the outputs. The outputs come in one fixed order
+// per calculation, so this is worked out once.
+const std::vector<std::size_t>& positions(const Calculation& c, const std::vector<report::Output>& outputs)
+{
+    static std::map<const Calculation*, std::vector<std::size_t>> cache;
+    const auto [it, added] = cache.try_emplace(&c);
+    if (added)
+        for (const report::Row& row : c.results) {
+            const auto at = std::find_if(outputs.begin(), outputs.end(), [&](const report::Output& o) {
+                return std::strcmp(o.field, row.field) == 0;
+            });
+            it->second.push_back(static_cast<std::size_t>(at - outputs.begin()));
+        }
+    return it->second;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -251,18 +268,23 @@ Answer calculate(const Request& request)
         return answer;
     }
     const Calculation& c = *request.calculation;
+    const std::vector<std::size_t>& at = positions(c, computed.outputs);
+    const bool leaveOutWire = !request.wire && takesWire(c);
     answer.results.reserve(c.results.size());
-    for (const report::Row& row : c.results) {
-        if (!request.wire && measuredOverWire(c, row))
+    for (std::size_t i = 0; i < c.results.size(); ++i) {
+        const report::Row& row = c.results[i];
+        if (at[i] >= computed.outputs.size() || (leaveOutWire && measuredOverWire(c, row)))
             continue;
-        const auto out = std::find_if(computed.outputs.begin(), computed.outputs.end(),
-                                      [&](const report::Output& o) { return std::strcmp(o.field, row.field) == 0; });
-        if (out == computed.outputs.end())
-            continue;
-        answer.results.push_back(
-            {&row, report::shown(row, out->text, computed.fourDecimals), std::strtod(out->text.c_str(), nullptr)});
+        std::string& written = computed.outputs[at[i]].text;
+        std::string text = report::shown(row, written, computed.fourDecimals);
+        answer.results.push_back({&row, std::move(text), std::move(written)});
     }
     return answer;
+}
+
+double Shown::value() const
+{
+    return std::strtod(written.c_str(), nullptr);
 }
 
 int inputIndex(const Calculation& calculation, std::string_view key)

@@ -21,8 +21,9 @@ struct Request {
 
 struct Shown {
     const report::Row* row;
-    std::string text;  // as the field shows it, leading blank included
-    double value;      // the figure the window wrote, before its display pattern
+    std::string text;     // as the field shows it, leading blank included
+    std::string written;  // WriteNumber's text, before the display pattern
+    double value() const;  // the figure written: 7 significant digits for a Single, 15 for a double
 };
 
 struct Answer {

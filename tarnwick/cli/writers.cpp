@@ -61,30 +61,34 @@ public:
         m_out << '\n';
     }
 
+    // The row is put together first and written at once: a batch writes millions of cells.
     void write(long line, const Request& request, const Answer& answer) override
     {
         const Calculation& c = *m_layout.calculation;
+        std::string& row = m_row;
+        row.clear();
         if (m_layout.batch)
-            m_out << line << m_delimiter;
+            row.append(std::to_string(line)).push_back(m_delimiter);
         for (std::size_t i = 0; i < c.inputs.size(); ++i) {
             if (!writesInput(m_layout, c.inputs[i]))
                 continue;
-            writeCell(m_out, request.texts[i], m_delimiter);
-            m_out << m_delimiter;
+            appendCell(row, request.texts[i], m_delimiter);
+            row.push_back(m_delimiter);
         }
         for (std::size_t i = 0; i < c.choices.size(); ++i) {
-            writeCell(m_out, c.choices[i].options[request.choices[i]].caption, m_delimiter);
-            m_out << m_delimiter;
+            appendCell(row, c.choices[i].options[request.choices[i]].caption, m_delimiter);
+            row.push_back(m_delimiter);
         }
         // The answer holds the results in the header's order: the same table, the same wire.
         std::size_t next = 0;
-        for (const Row* row : m_results) {
-            if (next < answer.results.size() && answer.results[next].row == row)
-                writeCell(m_out, withoutLeadingBlank(answer.results[next++].text), m_delimiter);
-            m_out << m_delimiter;
+        for (const Row* result : m_results) {
+            if (next < answer.results.size() && answer.results[next].row == result)
+                appendCell(row, withoutLeadingBlank(answer.results[next++].text), m_delimiter);
+            row.push_back(m_delimiter);
         }
-        writeCell(m_out, answer.error, m_delimiter);
-        m_out << '\n';
+        appendCell(row, answer.error, m_delimiter);
+        row.push_back('\n');
+        m_out.write(row.data(), static_cast<std::streamsize>(row.size()));
     }
 
 private:
@@ -92,6 +96,7 @@ private:
     std::ostream& m_out;
     char m_delimiter;
     std::vector<const Row*> m_results;
+    std::string m_row;
 };
 
 class JsonWriter : public Writer {
@@ -116,7 +121,7 @@ public:
         } else {
             auto& results = object["results"] = nlohmann::ordered_json::object();
             for (const Shown& shown : answer.results)
-                results[shown.row->key] = {{"text", shown.text}, {"value", shown.value}};
+                results[shown.row->key] = {{"text", shown.text}, {"value", shown.value()}};
         }
         // Invalid UTF-8 typed into an input comes back replaced, never as a broken line.
         m_out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
@@ -232,17 +237,27 @@ std::unique_ptr<Writer> makeWriter(Format format, const Layout& layout, std::ost
 
 void writeCell(std::ostream& out, std::string_view text, char delimiter)
 {
-    if (text.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string_view::npos) {
-        out << text;
+    std::string cell;
+    appendCell(cell, text, delimiter);
+    out << cell;
+}
+
+void appendCell(std::string& row, std::string_view text, char delimiter)
+{
+    const bool plain = std::none_of(text.begin(), text.end(), [&](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        row.append(text);
         return;
     }
-    out << '"';
+    row.push_back('"');
     for (const char c : text) {
         if (c == '"')
-            out << '"';
-        out << c;
+            row.push_back('"');
+        row.push_back(c);
     }
-    out << '"';
+    row.push_back('"');
 }
 
 int displayWidth(std::string_view utf8)

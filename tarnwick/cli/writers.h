@@ -34,6 +34,7 @@ std::unique_ptr<Writer> makeWriter(Format format, const Layout& layout, std::ost
 
 // A cell of a CSV or TSV row: quoted when it holds the delimiter, a quote or a line break.
 void writeCell(std::ostream& out, std::string_view text, char delimiter);
+void appendCell(std::string& row, std::string_view text, char delimiter);
 
 // Columns a terminal gives the text: two for a Chinese character, one for the rest.
 int displayWidth(std::string_view utf8);
