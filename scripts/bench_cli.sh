@@ -6,7 +6,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ROWS="${1:-100000}"
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends time >/dev/null 2>&1 || true
+# /usr/bin/time gives the peak resident set; the shell's own time keyword does not.
+if [ ! -x /usr/bin/time ]; then
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends time
+fi
 
 cmake --preset release -S "$ROOT" >/dev/null
 cmake --build --preset release --target tarnwick-cli corvell-cli >/dev/null
