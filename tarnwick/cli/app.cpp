@@ -103,7 +103,8 @@ void addCommand(CLI::App& app, Command& command)
         const report::Row& row = c.inputs[i];
         if (std::string_view(row.key) == "whole")
             command.sizeOption = sub.add_option("--size", command.size,
-                                                std::string("size as written: ") + kSizeForms + " (fills whole, numerator, denominator)");
+                                                std::string("size as written: ") + kSizeForms +
+                                                    " (fills whole, numerator, denominator)");
         std::string text = describe(row);
         if (std::string_view(row.key) == "wire")
             text += "; any positive wire diameter. Without it the M value is left out";
@@ -350,7 +351,8 @@ int lookUp(const std::string& query, const std::string& formatText, std::ostream
         }
     } else {
         for (const Stop& stop : stops)
-            out << std::setw(6) << stop.position << "  " << stop.before << "[" << stop.match << "]" << stop.after << '\n';
+            out << std::setw(6) << stop.position << "  " << stop.before << "[" << stop.match << "]" << stop.after
+                << '\n';
     }
     return kExitOk;
 }
@@ -372,7 +374,8 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         addCommand(app, commands.back());
     }
     std::string query, glossaryFormat = "table";
-    CLI::App* glossary = app.add_subcommand("glossary", "紧固件常用英语 / Fastener glossary: every place Find stops at");
+    CLI::App* glossary =
+        app.add_subcommand("glossary", "紧固件常用英语 / Fastener glossary: every place Find stops at");
     glossary->add_option("QUERY", query, "the text to find; case-sensitive, as in the window")->required();
     glossary->add_option("--format", glossaryFormat, "table (default), csv, tsv or json");
     glossary->footer("Example:\n  tarnwick-cli glossary bolts\n  tarnwick-cli glossary 螺母 --format json\n"
