@@ -1,6 +1,7 @@
 #include "corvell/cli/app.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -177,18 +178,14 @@ int calculateBatch(const std::string& path, const Texts& base, Format format, bo
     std::istream* source = &in;
     if (path != "-") {
         file.open(path, std::ios::binary);
-        if (!file)
+        if (!file || std::filesystem::is_directory(path))
             throw UsageError{"--batch: cannot read \"" + path + "\""};
         source = &file;
     }
     RecordReader reader(*source);
     Record record;
-    if (!reader.next(record)) {
-        // A directory opens but cannot be read.
-        if (!source->eof())
-            throw UsageError{"--batch: cannot read \"" + path + "\""};
+    if (!reader.next(record))
         throw UsageError{"--batch: \"" + path + "\" has no header row"};
-    }
     if (!record.error.empty())
         throw UsageError{"line " + std::to_string(record.line) + ": the header row: " + record.error};
     std::vector<std::size_t> columns;

@@ -30,7 +30,8 @@ public:
     bool next(Record& record);
 
     // A quoted field still open after this many bytes is taken as an unclosed quote, so a
-    // stray quote cannot make the reader hold the rest of a large file.
+    // stray quote cannot make the reader hold the rest of a large file; a longer line is
+    // refused.
     static constexpr std::size_t kMaxRowBytes = 1 << 20;
 
 private:

@@ -1,6 +1,7 @@
 #include "cli/app.h"
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -285,18 +286,14 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
     std::istream* source = &in;
     if (command.batch != "-") {
         file.open(command.batch, std::ios::binary);
-        if (!file)
+        if (!file || std::filesystem::is_directory(command.batch))
             throw UsageError{"--batch: cannot read \"" + command.batch + "\""};
         source = &file;
     }
     RecordReader reader(*source);
     Record record;
-    if (!reader.next(record)) {
-        // A directory opens but cannot be read.
-        if (!source->eof())
-            throw UsageError{"--batch: cannot read \"" + command.batch + "\""};
+    if (!reader.next(record))
         throw UsageError{"--batch: \"" + command.batch + "\" has no header row"};
-    }
     const Calculation& c = *command.calculation;
     const std::vector<Column> columns = columnsOf(c, record);
     const bool wireColumn = std::any_of(columns.begin(), columns.end(), [&](const Column& col) {
@@ -316,8 +313,6 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
         }
         writer->write(record.line, request, answer);
     }
-    if (!*source && !source->eof())
-        throw UsageError{"--batch: reading \"" + command.batch + "\" failed"};
     return status;
 }
 

@@ -16,6 +16,30 @@ int isBlank(unsigned char c)
     return c == ' ';
 }
 
+// Reads one line without its line feed, keeping at most `limit` bytes of it, so that a file
+// without line breaks cannot fill the memory. False at the end of the input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& cut)
+{
+    using Traits = std::istream::traits_type;
+    line.clear();
+    cut = false;
+    std::streambuf& buffer = *in.rdbuf();
+    auto c = buffer.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+        in.setstate(std::ios::eofbit);
+        return false;
+    }
+    for (; !Traits::eq_int_type(c, Traits::eof()) && c != '\n'; c = buffer.sbumpc()) {
+        if (line.size() < limit)
+            line.push_back(Traits::to_char_type(c));
+        else
+            cut = true;
+    }
+    if (Traits::eq_int_type(c, Traits::eof()))
+        in.setstate(std::ios::eofbit);
+    return true;
+}
+
 }  // namespace
 
 RecordReader::RecordReader(std::istream& in, char delimiter) : m_in(in), m_delimiter(delimiter)
@@ -63,7 +87,8 @@ bool RecordReader::next(Record& record)
             return false;
         m_ready.clear();
         m_readyPos = 0;
-        if (!std::getline(m_in, m_lineText)) {
+        bool cut = false;
+        if (!readLine(m_in, m_lineText, kMaxRowBytes, cut)) {
             // The end: a quoted field still open there never closed.
             if (csv_fini(&m_parser, onField, onRowEnd, this) != 0) {
                 m_ready.push_back(Record{m_rowStart, std::move(m_fields), "unclosed quote"});
@@ -73,6 +98,12 @@ bool RecordReader::next(Record& record)
             continue;
         }
         ++m_line;
+        if (cut) {
+            const long start = m_parser.pstate == kRowNotBegun ? m_line : m_rowStart;
+            m_ready.push_back(Record{start, std::move(m_fields), "a line longer than 1 MiB"});
+            restart();
+            continue;
+        }
         std::string_view text = m_lineText;
         if (m_line == 1 && text.starts_with(kByteOrderMark))
             text.remove_prefix(kByteOrderMark.size());

@@ -79,4 +79,10 @@ TEST(RecordReader, AnOpenQuoteDoesNotHoldTheRestOfALargeFile)
     EXPECT_EQ(rows(text), (Rows{"1:a", "2:!unclosed quote"}));
 }
 
+TEST(RecordReader, ALineWithoutEndIsCutAndRefused)
+{
+    const std::string text = "a\n" + std::string(RecordReader::kMaxRowBytes + 100, 'x') + "\n5\n";
+    EXPECT_EQ(rows(text), (Rows{"1:a", "2:!a line longer than 1 MiB", "3:5"}));
+}
+
 }  // namespace
