@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
-  libboost-dev
+  libboost-dev libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth imagemagick x11-utils xdotool poppler-utils
   desktop-file-utils librsvg2-bin
   dpkg-dev file appstream

@@ -1,0 +1,36 @@
+// The batch reader and the batch path behind it on any bytes: rows come back in line order,
+// every malformed row with a reason, and a whole batch never ends in anything but 0, 1 or 2.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "cli/app.h"
+#include "cli/records.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        std::istringstream in(text);
+        tarnwick::cli::RecordReader reader(in);
+        tarnwick::cli::Record record;
+        long last = 0;
+        while (reader.next(record)) {
+            // A row starts on a line at or after the one before it, within the input.
+            if (record.line < 1 || record.line < last)
+                std::abort();
+            last = record.line;
+        }
+    }
+    // The whole path: header, cells, the calculation and the CSV writer, with a wire column.
+    for (const char* command : {"metric", "unified"}) {
+        const char* argv[] = {"tarnwick-cli", command, "--batch", "-", "--format", "csv"};
+        std::istringstream in(text);
+        std::ostringstream out, err;
+        const int status = tarnwick::cli::run(6, argv, in, out, err);
+        if (status < 0 || status > 2)
+            std::abort();
+    }
+    return 0;
+}

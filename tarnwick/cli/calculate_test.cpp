@@ -1,0 +1,103 @@
+// Sizes and classes as users write them, and which results need a wire.
+#include <gtest/gtest.h>
+
+#include "cli/calculate.h"
+
+using namespace tarnwick;
+
+namespace {
+
+TEST(ParseSize, FillsTheThreeFieldsAsAUserWould)
+{
+    struct Case {
+        const char* text;
+        const char *whole, *numerator, *denominator;
+    } cases[] = {
+        {"1", "1", "", ""},          {"1/4", "", "1", "4"},        {"1-1/4", "1", "1", "4"},
+        {"1 1/4", "1", "1", "4"},    {" 2  3/8 ", "2", "3", "8"},  {"0.5", "0.5", "", ""},
+        {"-1/4", "", "-1", "4"},     {"1-3/16", "1", "3", "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto size = cli::parseSize(c.text);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->whole, c.whole);
+        EXPECT_EQ(size->numerator, c.numerator);
+        EXPECT_EQ(size->denominator, c.denominator);
+    }
+    for (const char* wrong : {"", " ", "1/4/2", "1/", "/4", "1 1", "1-/4", "1 2 1/4"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(cli::parseSize(wrong));
+    }
+}
+
+TEST(ParseChoice, TakesCaptionsAndShortFormsExactly)
+{
+    const report::Choice& unified = report::kUnified.choices[0];
+    EXPECT_EQ(cli::parseChoice(unified, "2A(B)"), 1);
+    EXPECT_EQ(cli::parseChoice(unified, "3A"), 2);
+    EXPECT_FALSE(cli::parseChoice(unified, "2a"));
+    EXPECT_FALSE(cli::parseChoice(unified, "2B"));
+    EXPECT_EQ(cli::acceptedChoices(unified), "1A, 2A, 3A, 1A(B), 2A(B), 3A(B)");
+    // A bolt class and a nut class differ only by case.
+    const report::Choice& external = report::kTrapezoidal.choices[0];
+    EXPECT_EQ(cli::parseChoice(external, "7h"), 0);
+    EXPECT_FALSE(cli::parseChoice(external, "7H"));
+    EXPECT_EQ(cli::acceptedChoices(external), "7h, 7e, 8e, 8c");
+}
+
+TEST(Calculate, LeavesTheMeasurementOutWithoutAWireOnly)
+{
+    cli::Request request(report::kTrapezoidal);
+    request.texts = {"40", "7", ""};
+    const auto without = cli::calculate(request);
+    ASSERT_TRUE(without.error.empty());
+    for (const cli::Shown& shown : without.results)
+        EXPECT_FALSE(std::string_view(shown.row->key).starts_with("m")) << shown.row->key;
+    EXPECT_EQ(without.results.back().text, " 3.626");  // the best wire, raw as the window writes it
+
+    request.texts[2] = "3.580";
+    request.choices = {1, 0};  // 7e, 7H
+    request.wire = true;
+    const auto with = cli::calculate(request);
+    EXPECT_EQ(with.results.size(), report::kTrapezoidal.results.size());
+    EXPECT_EQ(with.results.back().text, "-.47");
+
+    // The metric tab gives both wires and their M values at once, wire or not.
+    cli::Request metric(report::kMetric);
+    metric.texts = {"12", "1.75"};
+    EXPECT_EQ(cli::calculate(metric).results.size(), report::kMetric.results.size());
+}
+
+}  // namespace
+
+#include "cli/glossary_lookup.h"
+
+namespace {
+
+TEST(GlossaryText, ConvertsBetweenTheFieldsUnitsAndUtf8)
+{
+    const std::string text = "螺母 nuts \xF0\x9F\x94\xA9";  // a character beyond the BMP: a surrogate pair
+    const std::u16string units = cli::toUtf16(text);
+    EXPECT_EQ(units.size(), 10u);
+    EXPECT_EQ(cli::toUtf8(units), text);
+    // A stray byte, an overlong form and an encoded surrogate: a replacement character a byte.
+    EXPECT_EQ(cli::toUtf16("a\xFF" "b\xC0\xAF" "\xED\xA0\x80"), u"a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(cli::toUtf8(u"\xD800x"), "\xEF\xBF\xBDx");
+}
+
+TEST(GlossaryText, StopsCarryTheirContext)
+{
+    const auto stops = cli::glossaryStops("螺母", 5);
+    ASSERT_FALSE(stops.empty());
+    for (const cli::Stop& stop : stops) {
+        EXPECT_EQ(stop.match, "螺母");
+        EXPECT_LE(cli::toUtf16(stop.before).size(), 5u);
+        EXPECT_LE(cli::toUtf16(stop.after).size(), 5u);
+        EXPECT_EQ(stop.before.find('\n'), std::string::npos);
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        EXPECT_LT(stops[i - 1].position, stops[i].position);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The glossary look-up of the command line: every place Find and Find next stop at.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick::cli {
+
+struct Stop {
+    int position;  // 1-based, in the text field's units (UTF-16), as the window counts
+    std::string before, match, after;  // UTF-8; line breaks in the context shown as blanks
+};
+
+// Where Find stops for `query` (UTF-8), then Find next, in order, with up to `context`
+// characters on each side.
+std::vector<Stop> glossaryStops(std::string_view query, int context = 30);
+
+std::u16string toUtf16(std::string_view utf8);  // an invalid byte becomes U+FFFD
+std::string toUtf8(std::u16string_view utf16);
+
+}  // namespace tarnwick::cli

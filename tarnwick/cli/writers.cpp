@@ -1,0 +1,285 @@
+#include "cli/writers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tarnwick::cli {
+namespace {
+
+using report::Calculation;
+using report::Language;
+using report::Row;
+
+// Table and CSV output may drop the blank a positive unpatterned number starts with.
+std::string_view withoutLeadingBlank(std::string_view text)
+{
+    if (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+bool writesInput(const Layout& layout, const Row& row)
+{
+    return layout.wire || std::string_view(row.key) != "wire";
+}
+
+// Every result the layout can hold, for the header; a refused row leaves them empty.
+std::vector<const Row*> resultColumns(const Layout& layout)
+{
+    std::vector<const Row*> rows;
+    for (const Row& row : layout.calculation->results)
+        if (layout.wire || !measuredOverWire(*layout.calculation, row))
+            rows.push_back(&row);
+    return rows;
+}
+
+class DelimitedWriter : public Writer {
+public:
+    DelimitedWriter(const Layout& layout, std::ostream& out, char delimiter)
+        : m_layout(layout), m_out(out), m_delimiter(delimiter), m_results(resultColumns(layout))
+    {
+        bool first = true;
+        auto column = [&](std::string_view name) {
+            if (!first)
+                m_out << m_delimiter;
+            first = false;
+            writeCell(m_out, name, m_delimiter);
+        };
+        const Calculation& c = *layout.calculation;
+        if (layout.batch)
+            column("line");
+        for (const Row& row : c.inputs)
+            if (writesInput(layout, row))
+                column(row.key);
+        for (const report::Choice& choice : c.choices)
+            column(choice.key);
+        for (const Row* row : m_results)
+            column(row->key);
+        column("error");
+        m_out << '\n';
+    }
+
+    // The row is put together first and written at once: a batch writes millions of cells.
+    void write(long line, const Request& request, const Answer& answer) override
+    {
+        const Calculation& c = *m_layout.calculation;
+        std::string& row = m_row;
+        row.clear();
+        if (m_layout.batch)
+            row.append(std::to_string(line)).push_back(m_delimiter);
+        for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+            if (!writesInput(m_layout, c.inputs[i]))
+                continue;
+            appendCell(row, request.texts[i], m_delimiter);
+            row.push_back(m_delimiter);
+        }
+        for (std::size_t i = 0; i < c.choices.size(); ++i) {
+            appendCell(row, c.choices[i].options[request.choices[i]].caption, m_delimiter);
+            row.push_back(m_delimiter);
+        }
+        // The answer holds the results in the header's order: the same table, the same wire.
+        std::size_t next = 0;
+        for (const Row* result : m_results) {
+            if (next < answer.results.size() && answer.results[next].row == result)
+                appendCell(row, withoutLeadingBlank(answer.results[next++].text), m_delimiter);
+            row.push_back(m_delimiter);
+        }
+        appendCell(row, answer.error, m_delimiter);
+        row.push_back('\n');
+        m_out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    }
+
+private:
+    Layout m_layout;
+    std::ostream& m_out;
+    char m_delimiter;
+    std::vector<const Row*> m_results;
+    std::string m_row;
+};
+
+class JsonWriter : public Writer {
+public:
+    JsonWriter(const Layout& layout, std::ostream& out) : m_layout(layout), m_out(out) {}
+
+    void write(long line, const Request& request, const Answer& answer) override
+    {
+        const Calculation& c = *m_layout.calculation;
+        nlohmann::ordered_json object;
+        if (m_layout.batch)
+            object["line"] = line;
+        object["command"] = c.command;
+        auto& inputs = object["inputs"] = nlohmann::ordered_json::object();
+        for (std::size_t i = 0; i < c.inputs.size(); ++i)
+            if (writesInput(m_layout, c.inputs[i]))
+                inputs[c.inputs[i].key] = request.texts[i];
+        for (std::size_t i = 0; i < c.choices.size(); ++i)
+            inputs[c.choices[i].key] = c.choices[i].options[request.choices[i]].caption;
+        if (!answer.error.empty()) {
+            object["error"] = answer.error;
+        } else {
+            auto& results = object["results"] = nlohmann::ordered_json::object();
+            for (const Shown& shown : answer.results)
+                results[shown.row->key] = {{"text", shown.text}, {"value", shown.value()}};
+        }
+        // Invalid UTF-8 typed into an input comes back replaced, never as a broken line.
+        m_out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    }
+
+private:
+    Layout m_layout;
+    std::ostream& m_out;
+};
+
+// Label, value and unit, aligned; the inputs first, then the results frame by frame.
+class TableWriter : public Writer {
+public:
+    TableWriter(const Layout& layout, std::ostream& out) : m_layout(layout), m_out(out)
+    {
+        const Calculation& c = *layout.calculation;
+        for (const Row& row : c.inputs)
+            m_labelWidth = std::max(m_labelWidth, displayWidth(label(row)));
+        for (const report::Choice& choice : c.choices)
+            m_labelWidth = std::max(m_labelWidth, displayWidth(label(choice)));
+        for (const Row& row : c.results)
+            m_labelWidth = std::max(m_labelWidth, displayWidth(label(row)));
+    }
+
+    void write(long line, const Request& request, const Answer& answer) override
+    {
+        const Calculation& c = *m_layout.calculation;
+        const bool zh = m_layout.language == Language::Chinese;
+        if (m_rows++ > 0)
+            m_out << '\n';
+        if (m_layout.batch)
+            m_out << (zh ? "第 " : "line ") << line << (zh ? " 行" : "") << '\n';
+        m_out << (zh ? c.zh : c.en) << '\n';
+
+        std::vector<Line> lines;
+        lines.push_back({report::label(report::Group::Input, m_layout.language), {}, {}});
+        for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+            const Row& row = c.inputs[i];
+            if (writesInput(m_layout, row) && !request.texts[i].empty())
+                lines.push_back({label(row), request.texts[i], report::unit(row.unit, m_layout.language)});
+        }
+        for (std::size_t i = 0; i < c.choices.size(); ++i)
+            lines.push_back({label(c.choices[i]), c.choices[i].options[request.choices[i]].caption, {}});
+        std::optional<report::Group> group;
+        for (const Shown& shown : answer.results) {
+            if (shown.row->group != group) {
+                group = shown.row->group;
+                lines.push_back({report::label(*group, m_layout.language), {}, {}});
+            }
+            lines.push_back({label(*shown.row), std::string(withoutLeadingBlank(shown.text)),
+                             report::unit(shown.row->unit, m_layout.language)});
+        }
+        int valueWidth = 0;
+        for (const Line& l : lines)
+            valueWidth = std::max(valueWidth, displayWidth(l.value));
+        for (const Line& l : lines) {
+            if (l.value.empty() && l.unit.empty()) {
+                m_out << l.label << '\n';
+                continue;
+            }
+            m_out << "  " << l.label << std::string(m_labelWidth - displayWidth(l.label) + 2, ' ')
+                  << std::string(valueWidth - displayWidth(l.value), ' ') << l.value;
+            if (!l.unit.empty())
+                m_out << ' ' << l.unit;
+            m_out << '\n';
+        }
+        if (!answer.error.empty())
+            m_out << answer.error << '\n';
+    }
+
+private:
+    struct Line {
+        std::string label, value, unit;
+    };
+
+    std::string label(const Row& row) const { return report::label(row, m_layout.language); }
+    std::string label(const report::Choice& choice) const
+    {
+        return m_layout.language == Language::Chinese ? choice.zh : choice.en;
+    }
+
+    Layout m_layout;
+    std::ostream& m_out;
+    int m_labelWidth = 0;
+    long m_rows = 0;
+};
+
+}  // namespace
+
+std::optional<Format> parseFormat(std::string_view text)
+{
+    if (text == "table")
+        return Format::Table;
+    if (text == "csv")
+        return Format::Csv;
+    if (text == "tsv")
+        return Format::Tsv;
+    if (text == "json")
+        return Format::Json;
+    return std::nullopt;
+}
+
+std::unique_ptr<Writer> makeWriter(Format format, const Layout& layout, std::ostream& out)
+{
+    switch (format) {
+    case Format::Csv: return std::make_unique<DelimitedWriter>(layout, out, ',');
+    case Format::Tsv: return std::make_unique<DelimitedWriter>(layout, out, '\t');
+    case Format::Json: return std::make_unique<JsonWriter>(layout, out);
+    case Format::Table: break;
+    }
+    return std::make_unique<TableWriter>(layout, out);
+}
+
+void writeCell(std::ostream& out, std::string_view text, char delimiter)
+{
+    std::string cell;
+    appendCell(cell, text, delimiter);
+    out << cell;
+}
+
+void appendCell(std::string& row, std::string_view text, char delimiter)
+{
+    const bool plain = std::none_of(text.begin(), text.end(), [&](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        row.append(text);
+        return;
+    }
+    row.push_back('"');
+    for (const char c : text) {
+        if (c == '"')
+            row.push_back('"');
+        row.push_back(c);
+    }
+    row.push_back('"');
+}
+
+int displayWidth(std::string_view utf8)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t code = lead;
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if (extra > 0)
+            code = lead & (0x3F >> extra);
+        ++i;
+        for (; extra > 0 && i < utf8.size(); --extra, ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        // CJK ideographs and punctuation, Hangul, full-width forms.
+        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                          (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                          (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                          (code >= 0xFFE0 && code <= 0xFFE6) || (code >= 0x20000 && code <= 0x3FFFD);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,42 @@
+#pragma once
+// One writer per output format. Every writer takes the rows of one calculation, one call per
+// request, and writes them as they come, so a batch streams.
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/calculate.h"
+#include "report/report.h"
+
+namespace tarnwick::cli {
+
+enum class Format { Table, Csv, Tsv, Json };
+std::optional<Format> parseFormat(std::string_view text);
+
+struct Layout {
+    const report::Calculation* calculation;
+    bool wire = false;   // the wire column and the results measured over it are written
+    bool batch = false;  // every row says the line of the batch it came from
+    report::Language language = report::Language::Chinese;
+};
+
+class Writer {
+public:
+    virtual ~Writer() = default;
+    // `line` is the batch line the request came from, 0 outside a batch.
+    virtual void write(long line, const Request& request, const Answer& answer) = 0;
+};
+
+// Writes a CSV or TSV header at once.
+std::unique_ptr<Writer> makeWriter(Format format, const Layout& layout, std::ostream& out);
+
+// A cell of a CSV or TSV row: quoted when it holds the delimiter, a quote or a line break.
+void writeCell(std::ostream& out, std::string_view text, char delimiter);
+void appendCell(std::string& row, std::string_view text, char delimiter);
+
+// Columns a terminal gives the text: two for a Chinese character, one for the rest.
+int displayWidth(std::string_view utf8);
+
+}  // namespace tarnwick::cli
