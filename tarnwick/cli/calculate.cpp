@@ -9,6 +9,7 @@
 #include "fields/number.h"
 #include "fields/outcome.h"
 #include "report/outputs.h"
+#include "threads/lead_angle.h"
 #include "threads/acme.h"
 #include "threads/inch55.h"
 #include "threads/metric.h"
@@ -70,6 +71,7 @@ struct Computed {
     std::string error;
     std::vector<report::Output> outputs;
     bool fourDecimals = false;
+    std::vector<threads::lead::Correction> leadAngles;  // one per M value of a thread
 };
 
 Computed failed(const std::string& message)
@@ -90,6 +92,16 @@ Computed take(const fields::Outcome<Result>& out, bool fourDecimals = false)
     return computed;
 }
 
+// A thread's results with the lead-angle correction of each of its M values.
+template <class Input, class Result>
+Computed take(const Input& input, const fields::Outcome<Result>& out, bool fourDecimals = false)
+{
+    Computed computed = take(out, fourDecimals);
+    if (out)
+        computed.leadAngles = threads::lead::corrections(input, *out);
+    return computed;
+}
+
 Computed trapezoidal(const Request& request)
 {
     using namespace threads::trapezoidal;
@@ -104,7 +116,7 @@ Computed trapezoidal(const Request& request)
     constexpr Internal kInternal[] = {Internal::H7, Internal::H8};
     input.external = kExternal[in.choice("external")];
     input.internal = kInternal[in.choice("internal")];
-    return take(compute(input));
+    return take(input, compute(input));
 }
 
 Computed metric(const Request& request)
@@ -120,7 +132,7 @@ Computed metric(const Request& request)
     constexpr Internal kInternal[] = {Internal::H5, Internal::H6, Internal::H7};
     input.external = kExternal[in.choice("external")];
     input.internal = kInternal[in.choice("internal")];
-    return take(compute(input));
+    return take(input, compute(input));
 }
 
 Computed unified(const Request& request)
@@ -138,7 +150,7 @@ Computed unified(const Request& request)
     constexpr Class kClasses[] = {Class::AB1, Class::AB2, Class::AB3};
     input.cls = kClasses[in.choice("class")];
     // The nut's minor diameter in inches keeps four decimals under 3A(B), three otherwise.
-    return take(compute(input), input.cls == Class::AB3);
+    return take(input, compute(input), input.cls == Class::AB3);
 }
 
 Computed acme(const Request& request)
@@ -155,7 +167,7 @@ Computed acme(const Request& request)
         return failed(in.error());
     constexpr Class kClasses[] = {Class::G2, Class::G3, Class::G4};
     input.cls = kClasses[in.choice("class")];
-    return take(compute(input));
+    return take(input, compute(input));
 }
 
 Computed inch55(const Request& request)
@@ -170,7 +182,7 @@ Computed inch55(const Request& request)
     input.wire = in.number("wire");
     if (!in.error().empty())
         return failed(in.error());
-    return take(compute(input));
+    return take(input, compute(input));
 }
 
 Computed worm(const Request& request)
@@ -183,7 +195,7 @@ Computed worm(const Request& request)
     input.z1 = in.single("starts");
     if (!in.error().empty())
         return failed(in.error());
-    return take(compute(input));
+    return take(input, compute(input));
 }
 
 Computed inchToMm(const Request& request)
@@ -243,6 +255,15 @@ const std::vector<std::size_t>& positions(const Calculation& c, const std::vecto
     return it->second;
 }
 
+std::optional<threads::lead::Figures> leadAngleOf(const std::vector<threads::lead::Correction>& corrections,
+                                                  const char* field)
+{
+    for (const threads::lead::Correction& c : corrections)
+        if (std::strcmp(c.field, field) == 0)
+            return c.figures;
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -273,7 +294,15 @@ Answer calculate(const Request& request)
     answer.results.reserve(c.results.size());
     for (std::size_t i = 0; i < c.results.size(); ++i) {
         const report::Row& row = c.results[i];
-        if (at[i] >= computed.outputs.size() || (leaveOutWire && measuredOverWire(c, row)))
+        if (leaveOutWire && measuredOverWire(c, row))
+            continue;
+        if (row.figure != report::Figure::Field) {
+            if (const auto figures = leadAngleOf(computed.leadAngles, row.field))
+                answer.results.push_back({&row, report::leadText(row, *figures),
+                                          fields::writeNumber(report::leadValue(row, *figures))});
+            continue;
+        }
+        if (at[i] >= computed.outputs.size())
             continue;
         std::string& written = computed.outputs[at[i]].text;
         std::string text = report::shown(row, written, computed.fourDecimals);

@@ -61,7 +61,9 @@ TEST(Calculate, LeavesTheMeasurementOutWithoutAWireOnly)
     request.wire = true;
     const auto with = cli::calculate(request);
     EXPECT_EQ(with.results.size(), report::kTrapezoidal.results.size());
-    EXPECT_EQ(with.results.back().text, "-.47");
+    // The M value's lower deviation, then the three figures of its lead-angle correction.
+    EXPECT_EQ(with.results[with.results.size() - 4].text, "-.47");
+    EXPECT_EQ(with.results.back().text, "40.875");
 
     // The metric tab gives both wires and their M values at once, wire or not.
     cli::Request metric(report::kMetric);

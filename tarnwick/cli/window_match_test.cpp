@@ -121,8 +121,21 @@ Seen throughWindow(const Case& c)
         seen.message = box.text;
         return seen;
     }
-    for (const report::Row& row : calc.results)
-        seen.fields.emplace_back(row.key, text(form, row.field));
+    for (const report::Row& row : calc.results) {
+        if (row.figure == report::Figure::Field) {
+            seen.fields.emplace_back(row.key, text(form, row.field));
+            continue;
+        }
+        // The lead-angle figures the M value's tooltip tells, each as its own text.
+        const auto figures = form.leadAngle(row.field);
+        if (!figures)
+            continue;
+        const QString figure = QString::fromStdString(report::leadText(row, *figures));
+        const auto* field = qobject_cast<QWidget*>(form.control(QString::fromUtf8(row.field)));
+        if (!field->toolTip().contains(figure))
+            qFatal("the tooltip of %s does not tell %s", row.field, qPrintable(figure));
+        seen.fields.emplace_back(row.key, figure);
+    }
     return seen;
 }
 

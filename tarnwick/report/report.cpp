@@ -58,6 +58,28 @@ const char* unit(Unit unit, Language language)
     return "";
 }
 
+std::string leadText(const Row& row, const threads::lead::Figures& figures)
+{
+    switch (row.figure) {
+    case Figure::LeadAngle: return threads::lead::leadAngleText(figures);
+    case Figure::LeadCorrection: return threads::lead::correctionText(figures);
+    case Figure::LeadCorrected: return threads::lead::correctedText(figures);
+    case Figure::Field: break;
+    }
+    return {};
+}
+
+double leadValue(const Row& row, const threads::lead::Figures& figures)
+{
+    switch (row.figure) {
+    case Figure::LeadAngle: return figures.leadAngle;
+    case Figure::LeadCorrection: return figures.deltaM;
+    case Figure::LeadCorrected: return figures.corrected;
+    case Figure::Field: break;
+    }
+    return 0;
+}
+
 std::string shown(const Row& row, const std::string& written, bool fourDecimals)
 {
     int decimals = row.decimals;

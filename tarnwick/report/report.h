@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fields/language.h"
+#include "threads/lead_angle.h"
 
 namespace tarnwick::report {
 
@@ -36,6 +37,10 @@ enum class Part { Value, Upper, Lower, Max, Min, Minus, Plus, PlusMinus };
 inline constexpr int kRaw = 0;
 inline constexpr int kDecimalsByClass = -1;
 
+// What a row holds: its field's text, or one figure of the lead-angle correction of the M
+// value in its field, which stands under that M value.
+enum class Figure { Field, LeadAngle, LeadCorrection, LeadCorrected };
+
 struct Row {
     const char* field;  // the window's control name
     const char* key;    // stable name in CSV headers and JSON keys
@@ -45,6 +50,7 @@ struct Row {
     Part part = Part::Value;
     Unit unit = Unit::Mm;
     int decimals = kRaw;  // results only
+    Figure figure = Figure::Field;
 };
 
 // One option of a class choice: its option button and its caption, which the command line
@@ -87,6 +93,10 @@ const Calculation* find(std::string_view command);
 std::string label(const Row& row, Language language);
 const char* label(Group group, Language language);
 const char* unit(Unit unit, Language language);
+
+// A lead-angle row's text ("3.49", "+0.024", "40.875") and figure, from its M value's correction.
+std::string leadText(const Row& row, const threads::lead::Figures& figures);
+double leadValue(const Row& row, const threads::lead::Figures& figures);
 
 // The text a result field shows once written: WriteNumber's text in the row's display pattern.
 // `fourDecimals` answers kDecimalsByClass (true under 3A(B)).

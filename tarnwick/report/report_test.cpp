@@ -41,9 +41,13 @@ TEST(Report, EveryResultRowIsWrittenAndEveryWrittenFieldHasARow)
     for (const Calculation* c : calculations()) {
         SCOPED_TRACE(c->command);
         std::set<std::string> rows;
+        std::size_t fieldRows = 0;
         for (const Row& row : c->results)
-            rows.insert(row.field);
-        EXPECT_EQ(rows.size(), c->results.size());
+            if (row.figure == Figure::Field) {
+                rows.insert(row.field);
+                ++fieldRows;
+            }
+        EXPECT_EQ(rows.size(), fieldRows);
         EXPECT_EQ(rows, writtenFields(*c));
     }
 }

@@ -193,7 +193,12 @@ std::string boltClass(std::string caption)
 
 Item itemOf(const Row& row, Language language, const Shown& shown)
 {
-    return {label(row, language), shownValue(shown, row.field), unit(row.unit, language), row.part};
+    std::string value;
+    if (row.figure == Figure::Field)
+        value = shownValue(shown, row.field);
+    else if (const auto figures = shown.lead ? shown.lead(row.field) : std::nullopt)
+        value = leadText(row, *figures);
+    return {label(row, language), std::move(value), unit(row.unit, language), row.part};
 }
 
 // Adds an item to the line of its label and unit in the section, opening that line if there is

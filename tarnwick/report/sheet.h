@@ -3,6 +3,7 @@
 // what the copied table and the printed measurement sheet both lay out. The caller says what
 // each field shows and which option is selected; nothing here knows a widget.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace tarnwick::report {
 struct Shown {
     std::function<std::string(std::string_view field)> text;  // a field's or a wire list's text
     std::function<bool(std::string_view option)> selected;    // is this option button selected
+    // The lead-angle correction of the M value in a field, when it has one.
+    std::function<std::optional<threads::lead::Figures>(std::string_view field)> lead = {};
 };
 
 // One field or class choice: its full label ("中径 上偏差"), what it shows with leading blanks

@@ -1,4 +1,5 @@
 // The rows of every calculation: inputs, class choices and results, in the window's order.
+// Under each M value stand the three figures of its lead-angle correction.
 #include "report/report.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace {
 using G = Group;
 using P = Part;
 using U = Unit;
+using F = Figure;
 
 // --- Trapezoidal 30° ---------------------------------------------------------------------
 // field, key, group, label, English label, part, unit, decimals
@@ -42,6 +44,9 @@ constexpr Row kTrapezoidalResults[] = {
     {"txtPiDt", "m", G::Wire, "M值", "M over wires", P::Value, U::Mm, 2},
     {"txtText100", "m_upper", G::Wire, "M值", "M over wires", P::Upper, U::Mm, 2},
     {"txtPiD1t", "m_lower", G::Wire, "M值", "M over wires", P::Lower, U::Mm, 2},
+    {"txtPiDt", "m_lead_angle", G::Wire, "M值 导程角", "M over wires, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPiDt", "m_lead_correction", G::Wire, "M值 导程角修正", "M over wires, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPiDt", "m_corrected", G::Wire, "修正后 M值", "M over wires, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 // --- Metric 60° ------------------------------------------------------------------------------
@@ -74,10 +79,16 @@ constexpr Row kMetricResults[] = {
     {"txtPiD", "m_preferred", G::Wire, "优先选用三针 M值", "M over preferred wire", P::Value, U::Mm, 2},
     {"txtPiD2", "m_preferred_upper", G::Wire, "优先选用三针 M值", "M over preferred wire", P::Upper, U::Mm, 2},
     {"txtPiD1", "m_preferred_lower", G::Wire, "优先选用三针 M值", "M over preferred wire", P::Lower, U::Mm, 2},
+    {"txtPiD", "m_preferred_lead_angle", G::Wire, "优先选用三针 M值 导程角", "M over preferred wire, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPiD", "m_preferred_lead_correction", G::Wire, "优先选用三针 M值 导程角修正", "M over preferred wire, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPiD", "m_preferred_corrected", G::Wire, "修正后 优先选用三针 M值", "M over preferred wire, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
     {"txtpd0", "second_wire", G::Wire, "其次选用三针", "Second-choice wire", P::Value, U::Mm, kRaw},
     {"txtPD5", "m_second", G::Wire, "其次选用三针 M值", "M over second-choice wire", P::Value, U::Mm, 2},
     {"txtPD6", "m_second_upper", G::Wire, "其次选用三针 M值", "M over second-choice wire", P::Upper, U::Mm, 2},
     {"txtPD7", "m_second_lower", G::Wire, "其次选用三针 M值", "M over second-choice wire", P::Lower, U::Mm, 2},
+    {"txtPD5", "m_second_lead_angle", G::Wire, "其次选用三针 M值 导程角", "M over second-choice wire, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPD5", "m_second_lead_correction", G::Wire, "其次选用三针 M值 导程角修正", "M over second-choice wire, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPD5", "m_second_corrected", G::Wire, "修正后 其次选用三针 M值", "M over second-choice wire, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 // --- Unified inch 60° ----------------------------------------------------------------------
@@ -114,6 +125,9 @@ constexpr Row kUnifiedResults[] = {
     {"txtPDn", "best_wire", G::Wire, "理论三针", "Best wire", P::Value, U::Mm, 3},
     {"txtPi", "m", G::Wire, "M值", "M over wires", P::Value, U::Mm, 2},
     {"txtPi1", "m_minus", G::Wire, "M值", "M over wires", P::Minus, U::Mm, 2},
+    {"txtPi", "m_lead_angle", G::Wire, "M值 导程角", "M over wires, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPi", "m_lead_correction", G::Wire, "M值 导程角修正", "M over wires, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPi", "m_corrected", G::Wire, "修正后 M值", "M over wires, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 // --- ACME 29° ------------------------------------------------------------------------------
@@ -158,6 +172,9 @@ constexpr Row kAcmeResults[] = {
     {"txtPD1a", "best_wire", G::Wire, "理论三针", "Best wire", P::Value, U::Mm, 3},
     {"txtPiDa", "m", G::Wire, "M值", "M over wires", P::Value, U::Mm, 2},
     {"txtPiD1a", "m_plus_minus", G::Wire, "M值", "M over wires", P::PlusMinus, U::Mm, 2},
+    {"txtPiDa", "m_lead_angle", G::Wire, "M值 导程角", "M over wires, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPiDa", "m_lead_correction", G::Wire, "M值 导程角修正", "M over wires, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPiDa", "m_corrected", G::Wire, "修正后 M值", "M over wires, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 // --- Archimedes worm and the two converters on its tab -------------------------------------
@@ -176,6 +193,9 @@ constexpr Row kWormResults[] = {
     {"txtF", "tip_land", G::Worm, "齿顶宽", "Tip land", P::Value, U::Mm, 2},
     {"txtd0", "wire", G::Worm, "三针尺寸", "Wire", P::Value, U::Mm, kRaw},
     {"txtm5", "m", G::Worm, "M值", "M over wires", P::Value, U::Mm, 3},
+    {"txtm5", "m_lead_angle", G::Worm, "M值 导程角", "M over wires, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtm5", "m_lead_correction", G::Worm, "M值 导程角修正", "M over wires, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtm5", "m_corrected", G::Worm, "修正后 M值", "M over wires, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 constexpr Row kInchToMmInputs[] = {
@@ -218,6 +238,9 @@ constexpr Row kInch55Results[] = {
     {"txtD", "tap_drill", G::Internal, "钻底孔钻头直径", "Tap drill", P::Value, U::Mm, 2},
     {"txtPDn00", "best_wire", G::Wire, "理论三针", "Best wire", P::Value, U::Mm, 3},
     {"txtPi00", "m", G::Wire, "M值", "M over wires", P::Value, U::Mm, 2},
+    {"txtPi00", "m_lead_angle", G::Wire, "M值 导程角", "M over wires, lead angle", P::Value, U::Degree, kRaw, F::LeadAngle},
+    {"txtPi00", "m_lead_correction", G::Wire, "M值 导程角修正", "M over wires, lead-angle corr.", P::Value, U::Mm, kRaw, F::LeadCorrection},
+    {"txtPi00", "m_corrected", G::Wire, "修正后 M值", "M over wires, corrected for lead", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
 }  // namespace

@@ -213,11 +213,26 @@ std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r
     return {correct("txtm5", r.txtm5, {double(in.d1), P, P * double(in.z1), 40, r.txtd0})};
 }
 
+std::string leadAngleText(const Figures& f)
+{
+    return fixed(f.leadAngle, 2, false);
+}
+
+std::string correctionText(const Figures& f)
+{
+    return fixed(f.deltaM, 3, true);
+}
+
+std::string correctedText(const Figures& f)
+{
+    return fixed(f.corrected, 3, false);
+}
+
 std::string describe(const Figures& f, Language language)
 {
-    const std::string angle = fixed(f.leadAngle, 2, false);
-    const std::string delta = fixed(f.deltaM, 3, true);
-    const std::string corrected = fixed(f.corrected, 3, false);
+    const std::string angle = leadAngleText(f);
+    const std::string delta = correctionText(f);
+    const std::string corrected = correctedText(f);
     if (language == Language::English)
         return "Lead angle " + angle + "°, lead-angle correction " + delta + " mm, corrected M " +
                corrected;

@@ -68,8 +68,13 @@ std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r
 
 using fields::Language;
 
-// "导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875": the lead angle to 0.01°, the
-// correction in mm with its sign to 0.001 mm, the corrected M value to 0.001 mm.
+// The figures as the user reads them, with fixed decimals whatever the locale: the lead angle
+// to 0.01°, the correction in mm with its sign to 0.001 mm, the corrected M value to 0.001 mm.
+std::string leadAngleText(const Figures& figures);
+std::string correctionText(const Figures& figures);
+std::string correctedText(const Figures& figures);
+
+// "导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875".
 std::string describe(const Figures& figures, Language language);
 
 }  // namespace tarnwick::threads::lead

@@ -311,12 +311,23 @@ void Form::describeLeadAngle(const std::vector<threads::lead::Correction>& corre
         if (!field)
             continue;
         QString text;
-        if (c.figures)
+        m_leadAngles.erase(c.field);
+        if (c.figures) {
+            m_leadAngles.emplace(c.field, *c.figures);
             text = QString::fromStdString(
                 threads::lead::describe(*c.figures, threads::lead::Language::Chinese));
+        }
         field->setToolTip(text);
         field->setAccessibleDescription(text);
     }
+}
+
+std::optional<threads::lead::Figures> Form::leadAngle(const std::string& field) const
+{
+    const auto it = m_leadAngles.find(field);
+    if (it == m_leadAngles.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void Form::refuse(const TabSpec& tab, const std::string& message)

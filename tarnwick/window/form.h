@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ public:
     // Each M value field's tooltip and accessible description: its lead angle, the correction
     // and the corrected M value; emptied where the M value means nothing.
     void describeLeadAngle(const std::vector<threads::lead::Correction>& corrections);
+    // The correction last described for an M value field, for the copy and the sheet.
+    std::optional<threads::lead::Figures> leadAngle(const std::string& field) const;
 
     // Tells the user, in a modal box captioned with the tab's caption, why nothing was computed.
     void refuse(const TabSpec& tab, const std::string& message);
@@ -69,6 +73,7 @@ private:
     QHash<QString, QWidget*> m_controls;
     // Frames and captions standing on a tab page, with their rectangle in the strip.
     QList<QPair<QWidget*, QRect>> m_onPage;
+    std::map<std::string, threads::lead::Figures> m_leadAngles;  // by M value field
     bool m_placed = false;
 };
 

@@ -60,7 +60,8 @@ report::Sheet currentSheet(const Form& form)
                 return list->currentText().toStdString();
             return std::string();
         },
-        [&form](std::string_view option) { return form.isSelected(std::string(option).c_str()); }};
+        [&form](std::string_view option) { return form.isSelected(std::string(option).c_str()); },
+        [&form](std::string_view field) { return form.leadAngle(std::string(field)); }};
     return report::sheet(kTabCalculations[tab], language(), shown);
 }
 

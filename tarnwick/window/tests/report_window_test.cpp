@@ -60,7 +60,8 @@ private slots:
                     described[&tab].insert(row.field);
                 }
             for (const report::Row& row : c->results)
-                QVERIFY2(decimalsOf(controlOf(tab, row.field)->pattern) == row.decimals, row.field);
+                if (row.figure == report::Figure::Field)
+                    QVERIFY2(decimalsOf(controlOf(tab, row.field)->pattern) == row.decimals, row.field);
             for (const report::Choice& choice : c->choices)
                 for (const report::Option& option : choice.options) {
                     const Control* control = controlOf(tab, option.field);
