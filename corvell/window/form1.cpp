@@ -38,6 +38,22 @@ QRect rectOf(const Control& c)
     return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
 }
 
+QString spoken(const char* text)
+{
+    return *text ? QCoreApplication::translate("Spoken", text) : QString();
+}
+
+// A failure in the window's language: a calculation's message is a marked text itself; a
+// field that could not be read is told from its marked reason, caption and typed text.
+QString messageOf(const calc::Failure& failure)
+{
+    if (!failure.reason)
+        return QCoreApplication::translate("corvell", failure.message.c_str());
+    return QCoreApplication::translate("corvell", failure.reason)
+               .arg(QString::fromStdString(failure.caption), QString::fromStdString(failure.typed)) +
+           QCoreApplication::translate("corvell", calc::kAccepted);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -66,7 +82,7 @@ QWidget* Form1::control(const QString& name) const
 void Form1::build()
 {
     for (const Control& c : kControls) {
-        const QString caption = QString::fromUtf8(c.caption);
+        const QString caption = QCoreApplication::translate("Form1", c.caption);
         QWidget* widget = nullptr;
         switch (c.kind) {
         case Kind::Label: {
@@ -107,10 +123,10 @@ void Form1::build()
             widget->setFont(fontFor(c.font));
         m_controls.insert(widget->objectName(), widget);
     }
-    for (const Spoken& spoken : kSpoken) {
-        if (QWidget* widget = control(QString::fromUtf8(spoken.control))) {
-            widget->setAccessibleName(QString::fromUtf8(spoken.name));
-            widget->setAccessibleDescription(QString::fromUtf8(spoken.description));
+    for (const Spoken& row : kSpoken) {
+        if (QWidget* widget = control(QString::fromUtf8(row.control))) {
+            widget->setAccessibleName(spoken(row.name));
+            widget->setAccessibleDescription(spoken(row.description));
         }
     }
 }
@@ -147,7 +163,7 @@ void Form1::compute()
     };
     const auto input = calc::readInput(texts);
     if (!input) {
-        tell(QString::fromStdString(input.error().message));
+        tell(messageOf(input.error()));
         return;
     }
     const auto result = calc::compute(*input);
@@ -155,7 +171,7 @@ void Form1::compute()
         // Nt keeps what was written before the calculation stopped; t keeps its old text.
         if (const auto& shown = result.error().tensionShown)
             setText("Text5", QString::fromStdString(calc::writeDoubleText(*shown)));
-        tell(QString::fromStdString(result.error().message));
+        tell(messageOf(result.error()));
         return;
     }
     setText("Text5", QString::fromStdString(calc::writeDoubleText(result->tension)));

@@ -1,6 +1,7 @@
 #include "window/form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -35,22 +36,14 @@ constexpr int kTabRowHeight = px(520);
 constexpr const TabSpec* kTabs[] = {&kTrapezoidalTab, &kMetricTab, &kUnifiedTab,
                                     &kAcmeTab,        &kWormTab,   &kInchTab};
 
-QFont chinese(const char* family, qreal points)
+QString captionOf(const TabSpec& tab, const char* caption)
 {
-    QFont font(QString::fromUtf8(family));
-    font.setPointSizeF(points);
-    return font;
+    return QCoreApplication::translate(tab.context, caption);
 }
 
-QFont fontOf(Font font, const QFont& windowFont)
+QString spoken(const char* text)
 {
-    switch (font) {
-    case Font::Song10_5: return chinese("宋体", 10.5);
-    case Font::NewSong10_5: return chinese("新宋体", 10.5);
-    case Font::Song12: return chinese("宋体", 12);
-    case Font::Default: break;
-    }
-    return windowFont;
+    return QCoreApplication::translate("Spoken", text);
 }
 
 // A group frame with its caption on the top border line, in the caption's own font: the
@@ -152,7 +145,7 @@ Form::Form(QWidget* parent)
                            .arg(kClientWidth - 5 * tabWidth));
 
     for (const TabSpec* tab : kTabs)
-        m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
+        m_tabs->addTab(new QWidget, captionOf(*tab, tab->caption));
     for (const TabSpec* tab : kTabs)
         buildTab(*tab);
     m_tabs->setCurrentIndex(0);
@@ -172,7 +165,7 @@ void Form::buildTab(const TabSpec& tab)
 
     for (const Control& c : tab.controls) {
         const QString name = QString::fromUtf8(c.name);
-        const QString caption = QString::fromUtf8(c.caption);
+        const QString caption = *c.caption ? captionOf(tab, c.caption) : QString();
         QWidget* parent = page;
         if (*c.parent)
             parent = m_controls.value(QString::fromUtf8(c.parent), page);
@@ -254,16 +247,16 @@ void Form::buildTab(const TabSpec& tab)
 
     // Frames of different tabs share captions ("外螺纹参数"), so every name starts with the
     // tab's caption and then the frame's: no two controls of the window sound alike.
-    const QString tabCaption = QString::fromUtf8(tab.caption);
+    const QString tabCaption = captionOf(tab, tab.caption);
     page->setAccessibleName(tabCaption);
-    for (const Spoken& spoken : tab.spoken) {
-        QWidget* w = control(QString::fromUtf8(spoken.control));
+    for (const Spoken& row : tab.spoken) {
+        QWidget* w = control(QString::fromUtf8(row.control));
         if (!w)
             continue;
         QString name = tabCaption;
         if (const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget()))
             name += u' ' + frame->title();
-        w->setAccessibleName(name + u' ' + QString::fromUtf8(spoken.says));
+        w->setAccessibleName(name + u' ' + spoken(row.says));
     }
 }
 
@@ -303,7 +296,13 @@ void Form::write(std::initializer_list<Output> outputs)
 
 void Form::refuse(const TabSpec& tab, const std::string& message)
 {
-    showBox(QMessageBox::Warning, QString::fromUtf8(tab.caption), QString::fromStdString(message));
+    // The calculators' refusals are marked in their own context; the lookup is by the text.
+    showRefusal(tab, QCoreApplication::translate("tarnwick", message.c_str()));
+}
+
+void Form::showRefusal(const TabSpec& tab, const QString& text)
+{
+    showBox(QMessageBox::Warning, captionOf(tab, tab.caption), text);
 }
 
 void Form::message(const QString& caption, const QString& text)
@@ -314,7 +313,7 @@ void Form::message(const QString& caption, const QString& text)
 void Form::showBox(int icon, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Icon(icon), caption, text, QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Form", "确定"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -416,8 +415,9 @@ double InputReader::number(const char* field, const char* label)
 void InputReader::refuse(const char* label)
 {
     m_ok = false;
-    m_form.refuse(m_tab, std::string("“") + label +
-                             "”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。");
+    m_form.showRefusal(m_tab, QCoreApplication::translate(
+                                  "Form", "“%1”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。")
+                                  .arg(spoken(label)));
 }
 
 }  // namespace tarnwick::window
