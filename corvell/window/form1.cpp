@@ -81,6 +81,7 @@ QWidget* Form1::control(const QString& name) const
 
 void Form1::build()
 {
+    QLabel* lastLabel = nullptr;
     for (const Control& c : kControls) {
         const QString caption = QCoreApplication::translate("Form1", c.caption);
         QWidget* widget = nullptr;
@@ -122,6 +123,10 @@ void Form1::build()
         if (c.font != Font::Default)
             widget->setFont(fontFor(c.font));
         m_controls.insert(widget->objectName(), widget);
+        // Each label stands right above its field: the labelled-by relation of that field.
+        if (lastLabel && c.kind == Kind::Field)
+            lastLabel->setBuddy(widget);
+        lastLabel = c.kind == Kind::Label ? qobject_cast<QLabel*>(widget) : nullptr;
     }
     for (const Spoken& row : kSpoken) {
         if (QWidget* widget = control(QString::fromUtf8(row.control))) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "fields/number.h"
 #include "fields/pattern.h"
@@ -44,6 +45,19 @@ QString captionOf(const TabSpec& tab, const char* caption)
 QString spoken(const char* text)
 {
     return QCoreApplication::translate("Spoken", text);
+}
+
+// A caption that names the field or list right after it in the table, in the same frame:
+// "大径", "选择三针". Signs ("+", "=") and units (the "英寸" after an inch field) qualify the
+// fields beside them but name none.
+bool namesNextControl(const Control& label, const Control& next)
+{
+    constexpr const char* kUnits[] = {"英寸", "MM", "牙/寸"};
+    const bool unit = std::any_of(std::begin(kUnits), std::end(kUnits),
+                                  [&](const char* u) { return std::strcmp(label.caption, u) == 0; });
+    return label.kind == Kind::Label && std::strlen(label.caption) > 1 && !unit &&
+           (next.kind == Kind::Field || next.kind == Kind::List) &&
+           std::strcmp(label.parent, next.parent) == 0;
 }
 
 // A group frame with its caption on the top border line, in the caption's own font: the
@@ -163,6 +177,8 @@ void Form::buildTab(const TabSpec& tab)
     QWidget* page = m_tabs->widget(int(index));
     const QFont windowFont = font();
 
+    QLabel* lastLabel = nullptr;
+    const Control* lastRow = nullptr;
     for (const Control& c : tab.controls) {
         const QString name = QString::fromUtf8(c.name);
         const QString caption = *c.caption ? captionOf(tab, c.caption) : QString();
@@ -197,6 +213,7 @@ void Form::buildTab(const TabSpec& tab)
             auto* memo = new QPlainTextEdit(parent);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setTabChangesFocus(true);  // Tab leaves the glossary as it leaves every field
             w = memo;
             break;
         }
@@ -236,6 +253,12 @@ void Form::buildTab(const TabSpec& tab)
             w->setFont(fontOf(c.font, windowFont));
         if (!name.isEmpty())
             m_controls.insert(name, w);
+        // The labelled-by relation: a screen reader names a list after its label, not after
+        // the wire it shows.
+        if (lastLabel && lastRow && namesNextControl(*lastRow, c))
+            lastLabel->setBuddy(w);
+        lastLabel = qobject_cast<QLabel*>(w);
+        lastRow = &c;
     }
 
     for (const ListItems& list : tab.lists) {
@@ -246,16 +269,20 @@ void Form::buildTab(const TabSpec& tab)
     }
 
     // Frames of different tabs share captions ("外螺纹参数"), so every name starts with the
-    // tab's caption and then the frame's: no two controls of the window sound alike.
+    // tab's caption and then the frame's name: no two controls of the window sound alike.
+    // A frame whose caption says little ("Mensora1") is named by its row first.
     const QString tabCaption = captionOf(tab, tab.caption);
     page->setAccessibleName(tabCaption);
+    for (const Spoken& row : tab.spoken)
+        if (auto* frame = qobject_cast<QGroupBox*>(control(QString::fromUtf8(row.control))))
+            frame->setAccessibleName(spoken(row.says));
     for (const Spoken& row : tab.spoken) {
         QWidget* w = control(QString::fromUtf8(row.control));
-        if (!w)
+        if (!w || qobject_cast<QGroupBox*>(w))
             continue;
         QString name = tabCaption;
         if (const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget()))
-            name += u' ' + frame->title();
+            name += u' ' + frame->accessibleName();
         w->setAccessibleName(name + u' ' + spoken(row.says));
     }
 }

@@ -74,6 +74,10 @@ constexpr Control kControls[] = {
 // control, what it is after the tab's and the frame's name; the converters' rows show
 // inches and millimetres, so their fields say their unit
 constexpr Spoken kSpoken[] = {
+    // the frames whose captions do not say what they hold
+    {"txtrr", QT_TRANSLATE_NOOP("Spoken", "蜗杆计算结果")},
+    {"Frame4", QT_TRANSLATE_NOOP("Spoken", "英寸转毫米")},
+    {"Frame2", QT_TRANSLATE_NOOP("Spoken", "公差换算")},
     {"txtdf", QT_TRANSLATE_NOOP("Spoken", "分度圆直径")},
     {"txtmc", QT_TRANSLATE_NOOP("Spoken", "模数")},
     {"txtz1", QT_TRANSLATE_NOOP("Spoken", "头数")},
