@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>外伸端板正视图:两列螺栓(蓝色十字),每个翼缘外侧一排、内侧两排;梁的上下翼缘、腹板和板中部的加劲肋。左侧尺寸自上而下为 50、70(ef)、80(e1)、80(e2),下端 120,L 为两翼缘中心线间距;上方 2ew 为两列螺栓间距,下方 b 为板宽;右侧侧视图标出板厚 t 和两翼缘间净高 h。</source>
-        <translation>Front view of the extended end plate: two columns of bolts (blue crosses), one row outside each flange and two inside; the beam's top and bottom flanges, its web and the stiffener in the middle of the plate. Dimensions on the left, from the top: 50, 70 (ef), 80 (e1), 80 (e2), 120 at the bottom; L is the distance between the flange centre lines; 2ew above is the distance between the bolt columns, b below the plate width; the side view on the right shows the plate thickness t and the clear height h between the flanges.</translation>
+        <translation>Front view of the extended end plate: two columns of bolts (blue crosses), one row outside each flange and two inside; the beam&apos;s top and bottom flanges, its web and the stiffener in the middle of the plate. Dimensions on the left, from the top: 50, 70 (ef), 80 (e1), 80 (e2), 120 at the bottom; L is the distance between the flange centre lines; 2ew above is the distance between the bolt columns, b below the plate width; the side view on the right shows the plate thickness t and the clear height h between the flanges.</translation>
     </message>
     <message>
         <source>弯矩 M(KN.M)</source>

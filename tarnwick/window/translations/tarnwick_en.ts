@@ -1024,8 +1024,8 @@
         <translation>Find</translation>
     </message>
     <message>
-        <source>找不到 "%1"</source>
-        <translation>Cannot find "%1"</translation>
+        <source>找不到 &quot;%1&quot;</source>
+        <translation>Cannot find &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>
