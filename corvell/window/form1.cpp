@@ -1,6 +1,7 @@
 #include "corvell/window/form1.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +37,22 @@ QFont fontFor(Font font)
 QRect rectOf(const Control& c)
 {
     return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+}
+
+// The heading's face is taller than its box, and drawn from the top a line of Latin letters,
+// which stand on the baseline, loses its feet. Where centring the line keeps every letter
+// whole it is centred; a caption that no placing keeps whole stays at the top, where it has
+// always been.
+void placeHeading(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect ink = metrics.tightBoundingRect(label.text());
+    const auto whole = [&](int top) {
+        return top + metrics.ascent() + ink.top() >= 0 &&
+               top + metrics.ascent() + ink.bottom() < label.height();
+    };
+    if (!whole(0) && whole((label.height() - metrics.height()) / 2))
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString spoken(const char* text)
@@ -122,6 +139,8 @@ void Form1::build()
         widget->setGeometry(rectOf(c));
         if (c.font != Font::Default)
             widget->setFont(fontFor(c.font));
+        if (c.font == Font::Heading)
+            placeHeading(*qobject_cast<QLabel*>(widget));
         m_controls.insert(widget->objectName(), widget);
         // Each label stands right above its field: the labelled-by relation of that field.
         if (lastLabel && c.kind == Kind::Field)

@@ -27,6 +27,24 @@ int widthOf(const QFontMetrics& metrics, const QString& text)
     return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
+// Whole rows of a one-line label's ink that fall outside its box, above or below, as the
+// label places the line: at the top, in the middle or at the bottom. The faint antialiased
+// edge of a descender (the tail of a j) may touch the border; a row of a stroke may not.
+int inkOutside(const QLabel& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const QRectF ink = metrics.tightBoundingRect(label.text());
+    const qreal height = label.contentsRect().height();
+    const qreal line = metrics.ascent() + metrics.descent();
+    qreal top = (height - line) / 2;
+    if (label.alignment() & Qt::AlignTop)
+        top = 0;
+    else if (label.alignment() & Qt::AlignBottom)
+        top = height - line;
+    const qreal baseline = top + metrics.ascent();
+    return int(std::max(0.0, -(baseline + ink.top())) + std::max(0.0, baseline + ink.bottom() - height));
+}
+
 struct Seen {
     QString text;
     QStringList buttons;
@@ -133,6 +151,11 @@ private slots:
                                      : widthOf(metrics, label->text());
             if (needed > (lines ? room.height() : room.width()))
                 clipped << label->objectName() + ": " + label->text();
+            // The heading's face is taller than its box: its Chinese caption has always lost
+            // the feet of its strokes; the English one is placed whole.
+            if (!lines && inkOutside(*label) &&
+                !(language == Language::Chinese && label->objectName() == u"Label10"))
+                clipped << label->objectName() + ": " + label->text() + " (rows outside)";
         }
         for (const QPushButton* button : form.findChildren<QPushButton*>()) {
             // The caption is drawn inside the button's frame.
@@ -157,6 +180,9 @@ private slots:
         Form1 chinese;
         QCOMPARE(qobject_cast<QPushButton*>(chinese.control("Command1"))->text(), QStringLiteral("确定"));
         QCOMPARE(qobject_cast<QLabel*>(chinese.control("Label10"))->text(), QStringLiteral("计算结果"));
+        // The Chinese heading stays where it always stood; the English one is centred whole.
+        QVERIFY(qobject_cast<QLabel*>(chinese.control("Label10"))->alignment() & Qt::AlignTop);
+        QVERIFY(qobject_cast<QLabel*>(english.control("Label10"))->alignment() & Qt::AlignVCenter);
     }
 
     // The message and Qt's standard button speak the window's language.

@@ -33,6 +33,24 @@ int widthOf(const QFontMetrics& metrics, const QString& text)
     return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
+// Whole rows of a one-line label's ink that fall outside its box, above or below, as the
+// label places the line: at the top, in the middle or at the bottom. The faint antialiased
+// edge of a descender (the tail of a j) may touch the border; a row of a stroke may not.
+int inkOutside(const QLabel& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const QRectF ink = metrics.tightBoundingRect(label.text());
+    const qreal height = label.contentsRect().height();
+    const qreal line = metrics.ascent() + metrics.descent();
+    qreal top = (height - line) / 2;
+    if (label.alignment() & Qt::AlignTop)
+        top = 0;
+    else if (label.alignment() & Qt::AlignBottom)
+        top = height - line;
+    const qreal baseline = top + metrics.ascent();
+    return int(std::max(0.0, -(baseline + ink.top())) + std::max(0.0, baseline + ink.bottom() - height));
+}
+
 QString describe(const QWidget* w, const QString& text, int needed, int room)
 {
     return QStringLiteral("%1 \"%2\" needs %3 px, has %4")
@@ -99,6 +117,8 @@ private slots:
                 check(label, label->text(), wrapped.height(), room.height());
             } else {
                 check(label, label->text(), widthOf(metrics, label->text()), room.width());
+                if (const int outside = inkOutside(*label))
+                    clipped << describe(label, label->text(), outside, 0) + " (rows outside)";
             }
         }
         for (const QRadioButton* option : form.findChildren<QRadioButton*>()) {
