@@ -4,12 +4,22 @@
 # window of every tab of tarnwick and the corvell window under docs/.
 #
 #   scripts/screenshots.sh        writes docs/tarnwick-tab0.png ... tab5.png and docs/corvell.png
+#   scripts/screenshots.sh en     the English windows (--lang en): docs/tarnwick-en-tab0.png ...
+#                                 docs/tarnwick-en-tab5.png and docs/corvell-en.png
 #
 # The places clicked are the centres of the controls, in pixels from the window's top-left
 # corner (twips / 15, as the programs lay them out); the tab row is the top 35 pixels, six
 # tabs of 82 pixels. Without a window manager each window has no frame and stays where the
 # program put it, so its client area is exactly what is cropped.
 set -euo pipefail
+
+lang="${1:-zh}"
+case "$lang" in
+  zh) suffix="" ;;
+  en) suffix="-en" ;;
+  *) echo "usage: $0 [zh|en]" >&2; exit 2 ;;
+esac
+
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 cd "$ROOT"
@@ -40,7 +50,7 @@ export XDG_RUNTIME_DIR="$work"
 
 # start PROGRAM CAPTION: runs it and waits for its window; sets app_pid, win, wx, wy, ww, wh.
 start() {
-  "$1" >"$work/app.log" 2>&1 &
+  "$1" --lang "$lang" >"$work/app.log" 2>&1 &
   app_pid=$!
   win="$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n1)"
   local X Y WIDTH HEIGHT
@@ -94,7 +104,7 @@ click 291 137               # Op7HH
 click 375 73                # Command3
 choose 255 391 3.58         # txtPD0t, wire 3.580
 click 375 73
-grab "$docs/tarnwick-tab0.png"
+grab "$docs/tarnwick$suffix-tab0.png"
 
 # Metric: M12 x 1.75, 6g and 6H.
 tab 1
@@ -103,7 +113,7 @@ type_into 249 75 1.75       # TXTTP
 click 143 153               # Op2, 6g
 click 351 153               # Op5, 6H
 click 372 78                # Command1
-grab "$docs/tarnwick-tab1.png"
+grab "$docs/tarnwick$suffix-tab1.png"
 
 # Unified: 1/4-20, class 2A(B); then the 0.724 wire.
 tab 2
@@ -114,7 +124,7 @@ click 192 157               # Op2n
 click 375 154               # Command7
 choose 249 467 0.72         # txtPD8, wire 0.724
 click 375 154
-grab "$docs/tarnwick-tab2.png"
+grab "$docs/tarnwick$suffix-tab2.png"
 
 # ACME: 1 inch, 5 threads per inch, class 2G; then the 2.595 wire.
 tab 3
@@ -124,7 +134,7 @@ click 93 129                # Op1a, 2G
 click 359 129               # Command5
 choose 234 482 2.59         # txtPD0a, wire 2.595
 click 359 129
-grab "$docs/tarnwick-tab3.png"
+grab "$docs/tarnwick$suffix-tab3.png"
 
 # Worm: reference diameter 22.4, module 2, one start; both converters.
 tab 4
@@ -137,7 +147,7 @@ click 384 299               # Command1000
 type_into 73 384 0.5        # txtwys1
 type_into 73 403 0.502      # txtwys2
 click 384 393               # Command4
-grab "$docs/tarnwick-tab4.png"
+grab "$docs/tarnwick$suffix-tab4.png"
 
 # Inch 55°: 1/2 inch, 12 threads per inch; then the 1.157 wire; and a glossary search.
 tab 5
@@ -149,11 +159,11 @@ choose 245 293 1.15         # txtPD800, wire 1.157
 click 375 301
 type_into 155 375 bolts     # Text1111
 click 285 375               # cmdFind
-grab "$docs/tarnwick-tab5.png"
+grab "$docs/tarnwick$suffix-tab5.png"
 stop
 
-# corvell opens with its worked example typed in: press 确定.
+# corvell opens with its worked example typed in: press 确定 (OK).
 start "$out/corvell/corvell" Form1
 click 308 404               # Command1, 确定
-grab "$docs/corvell.png"
+grab "$docs/corvell$suffix.png"
 stop

@@ -7,6 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev googletest
   libboost-dev libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth imagemagick x11-utils xdotool poppler-utils

@@ -26,31 +26,30 @@ constexpr Field kFields[] = {
     {&InputTexts::secondInner, &Input::secondInner, "e2(mm)"},
 };
 
-constexpr char kAccepted[] =
-    "请输入一个数，例如 80 或 -500；可带正负号、小数点（.）和指数（如 1.5E3），前后可有空格。";
+// %1 the field's caption, %2 what was typed.
+constexpr char kEmpty[] = CORVELL_TR_NOOP("corvell", "“%1”一栏是空的。");
+constexpr char kTooLarge[] = CORVELL_TR_NOOP("corvell", "“%1”一栏的“%2”超出了可计算的数值范围。");
+constexpr char kNotANumber[] = CORVELL_TR_NOOP("corvell", "“%1”一栏的“%2”不是一个数。");
 
-std::string readFailure(const Field& field, const std::string& text, ReadError error)
+Failure readFailure(const Field& field, const std::string& text, ReadError error)
 {
-    const std::string name = std::string("“") + field.caption + "”";
-    switch (error) {
-    case ReadError::Empty:
-        return name + "一栏是空的。" + kAccepted;
-    case ReadError::TooLarge:
-        return name + "一栏的“" + text + "”超出了可计算的数值范围。" + kAccepted;
-    case ReadError::NotANumber:
-        break;
-    }
-    return name + "一栏的“" + text + "”不是一个数。" + kAccepted;
+    const char* reason = kNotANumber;
+    if (error == ReadError::Empty)
+        reason = kEmpty;
+    else if (error == ReadError::TooLarge)
+        reason = kTooLarge;
+    return Failure{fillIn(reason, field.caption, text) + kAccepted, std::nullopt, reason,
+                   field.caption, text};
 }
 
-constexpr char kTensionZero[] =
-    "无法计算螺栓拉力 Nt：各排螺栓到转动轴距离的平方和为 0，除数为零。请检查 L、ef、e1 和 e2。";
-constexpr char kTensionTooLarge[] =
-    "无法计算螺栓拉力 Nt：数值过大，超出了可计算的范围。请检查 M、L、ef、e1 和 e2。";
-constexpr char kThicknessZero[] =
-    "无法计算板厚：(ew + ef) × 2ef + b × ew 为 0，除数为零。请检查 ef、ew 和 b。";
-constexpr char kThicknessTooLarge[] =
-    "无法计算板厚：数值过大，超出了可计算的范围。请检查 M、ef、ew 和 b。";
+constexpr char kTensionZero[] = CORVELL_TR_NOOP("corvell",
+    "无法计算螺栓拉力 Nt：各排螺栓到转动轴距离的平方和为 0，除数为零。请检查 L、ef、e1 和 e2。");
+constexpr char kTensionTooLarge[] = CORVELL_TR_NOOP("corvell",
+    "无法计算螺栓拉力 Nt：数值过大，超出了可计算的范围。请检查 M、L、ef、e1 和 e2。");
+constexpr char kThicknessZero[] = CORVELL_TR_NOOP("corvell",
+    "无法计算板厚：(ew + ef) × 2ef + b × ew 为 0，除数为零。请检查 ef、ew 和 b。");
+constexpr char kThicknessTooLarge[] = CORVELL_TR_NOOP("corvell",
+    "无法计算板厚：数值过大，超出了可计算的范围。请检查 M、ef、ew 和 b。");
 
 bool finite(double x) { return std::isfinite(x); }
 
@@ -75,6 +74,20 @@ double thicknessNearRoot(double squared)
 
 }  // namespace
 
+std::string fillIn(std::string_view reason, std::string_view caption, std::string_view typed)
+{
+    std::string out;
+    for (std::size_t i = 0; i < reason.size(); ++i) {
+        if (reason[i] == '%' && i + 1 < reason.size() && (reason[i + 1] == '1' || reason[i + 1] == '2')) {
+            out += reason[i + 1] == '1' ? caption : typed;
+            ++i;
+        } else {
+            out += reason[i];
+        }
+    }
+    return out;
+}
+
 Outcome<Input, Failure> readInput(const InputTexts& texts)
 {
     Input input;
@@ -82,7 +95,7 @@ Outcome<Input, Failure> readInput(const InputTexts& texts)
         const std::string& text = texts.*field.text;
         const auto number = readStrictNumber(text);
         if (!number)
-            return Failure{readFailure(field, text, number.error()), std::nullopt};
+            return readFailure(field, text, number.error());
         input.*field.value = *number;
     }
     return input;

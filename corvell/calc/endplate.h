@@ -3,8 +3,10 @@
 // the plate thickness that tension needs.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "corvell/calc/outcome.h"
+#include "corvell/calc/tr.h"
 
 namespace corvell::calc {
 
@@ -39,7 +41,20 @@ struct Failure {
     // What the Nt field shows once the work stopped: untouched (nullopt) when the inputs
     // could not be read, "0" while Nt was being worked out, Nt itself while t was.
     std::optional<double> tensionShown;
+    // A field that could not be read, for a window that speaks another language: the marked
+    // reason, with %1 for the caption and %2 for what was typed, followed by kAccepted.
+    // Empty for a failure of the calculation, whose message is itself a marked text.
+    const char* reason = nullptr;
+    std::string caption = {};
+    std::string typed = {};
 };
+
+// What a field accepts, the end of every message about a field that could not be read.
+inline constexpr char kAccepted[] = CORVELL_TR_NOOP(
+    "corvell", "请输入一个数，例如 80 或 -500；可带正负号、小数点（.）和指数（如 1.5E3），前后可有空格。");
+
+// `reason` with %1 replaced by `caption` and %2 by `typed`, in one pass.
+std::string fillIn(std::string_view reason, std::string_view caption, std::string_view typed);
 
 // Reads the fields in the order M, L, ef, ew, b, e1, e2; the first one that is not a
 // number is the one reported.

@@ -1,5 +1,5 @@
 // What a screen reader hears: every field says its quantity with the caption of the label
-// above it, the buttons what they do, and the drawing what it shows.
+// above it, the buttons what they do, and the drawing what it shows; in Chinese and English.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +9,11 @@
 
 #include "corvell/window/controls.h"
 #include "corvell/window/form1.h"
+#include "corvell/window/language.h"
 
 using corvell::window::Form1;
 using corvell::window::Kind;
+using corvell::window::Language;
 
 namespace {
 
@@ -23,15 +25,15 @@ QAccessibleInterface* accessible(QObject* object)
     return face;
 }
 
-// The caption of the label standing right above a field.
-QString labelAbove(const corvell::window::Control& field)
+// The label standing right above a field.
+const corvell::window::Control* labelAbove(const corvell::window::Control& field)
 {
     const corvell::window::Control* above = nullptr;
     for (const auto& c : corvell::window::kControls)
         if (c.kind == Kind::Label && c.left == field.left && c.top < field.top &&
             (!above || c.top > above->top))
             above = &c;
-    return above ? QString::fromUtf8(above->caption) : QString();
+    return above;
 }
 
 }  // namespace
@@ -39,7 +41,12 @@ QString labelAbove(const corvell::window::Control& field)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit AccessibilityTest(Language language) : m_language(language) {}
+
 private slots:
+    void initTestCase() { corvell::window::useLanguage(m_language); }
+
     void init()
     {
         m_form = new Form1;
@@ -75,7 +82,11 @@ private slots:
         for (const auto& c : corvell::window::kControls) {
             if (c.kind != Kind::Field)
                 continue;
-            const QString label = labelAbove(c);
+            const auto* above = labelAbove(c);
+            QVERIFY2(above, c.name);
+            // As the window shows it, in its language.
+            const QString label =
+                qobject_cast<QLabel*>(m_form->control(QString::fromUtf8(above->name)))->text();
             QVERIFY2(!label.isEmpty(), c.name);
             const QString name = m_form->control(QString::fromUtf8(c.name))->accessibleName();
             QVERIFY2(name.endsWith(label), qPrintable(name + " / " + label));
@@ -85,15 +96,40 @@ private slots:
     void drawingIsDescribed()
     {
         QAccessibleInterface* picture = accessible(m_form->control(QStringLiteral("Picture1")));
-        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("端板示意图"));
+        QCOMPARE(picture->text(QAccessible::Name), m_language == Language::English
+                                                        ? QStringLiteral("End-plate drawing")
+                                                        : QStringLiteral("端板示意图"));
         const QString description = picture->text(QAccessible::Description);
-        for (const char* symbol : {"b", "2ew", "h", "L", "t", "ef", "e1", "e2", "螺栓"})
+        for (const char* symbol : {"b", "2ew", "h", "L", "t", "ef", "e1", "e2"})
             QVERIFY2(description.contains(QString::fromUtf8(symbol)), symbol);
+        QVERIFY(description.contains(m_language == Language::English ? u"bolt" : u"螺栓"));
+    }
+
+    // Each field is labelled by the label above it, for the labelled-by relation.
+    void labelsAreBuddiesOfTheirFields()
+    {
+        for (const auto& c : corvell::window::kControls) {
+            if (c.kind != Kind::Field)
+                continue;
+            QWidget* field = m_form->control(QString::fromUtf8(c.name));
+            auto* label = qobject_cast<QLabel*>(m_form->control(QString::fromUtf8(labelAbove(c)->name)));
+            QCOMPARE(label->buddy(), field);
+            const auto relations = accessible(field)->relations(QAccessible::Label);
+            QVERIFY2(!relations.isEmpty(), c.name);
+            QCOMPARE(relations.first().first->object(), label);
+        }
     }
 
 private:
+    Language m_language;
     Form1* m_form = nullptr;
 };
 
-QTEST_MAIN(AccessibilityTest)
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    AccessibilityTest chinese(Language::Chinese);
+    AccessibilityTest english(Language::English);
+    return QTest::qExec(&chinese, argc, argv) | QTest::qExec(&english, argc, argv);
+}
 #include "accessibility_test.moc"

@@ -1,5 +1,7 @@
 #pragma once
-// Every control of the window, one row each; Form1 builds them in one loop.
+// Every control of the window, one row each; Form1 builds them in one loop. Captions and
+// spoken names are marked for translation, in the contexts "Form1" and "Spoken".
+#include <QtGlobal>
 
 namespace corvell::window {
 
@@ -59,13 +61,13 @@ inline constexpr Control kControls[] = {
     {Kind::Field, "Text3", "60", 5280, 2280, kFieldWidth, kFieldHeight, Font::Default},
     {Kind::Label, "Label7", "b(mm)", 3840, 2880, kLabelWidth, kLabelHeight, Font::Song12},
     {Kind::Field, "Text4", "300", 3840, 3360, kFieldWidth, kFieldHeight, Font::Default},
-    {Kind::Label, "Label10", "计算结果", 3720, 3960, 1455, 255, Font::Heading},
+    {Kind::Label, "Label10", QT_TRANSLATE_NOOP("Form1", "计算结果"), 3720, 3960, 1455, 255, Font::Heading},
     {Kind::Label, "Label8", "Nt(KN)", 3840, 4680, kLabelWidth, kLabelHeight, Font::Default},
     {Kind::Field, "Text5", "", 3840, 5040, kFieldWidth, kFieldHeight, Font::Default},
-    {Kind::Label, "Label9", "板厚(mm)", 5280, 4680, kLabelWidth, kLabelHeight, Font::Default},
+    {Kind::Label, "Label9", QT_TRANSLATE_NOOP("Form1", "板厚(mm)"), 5280, 4680, kLabelWidth, kLabelHeight, Font::Default},
     {Kind::Field, "Text9", "", 5280, 5040, kFieldWidth, kFieldHeight, Font::Default},
-    {Kind::Button, "Command1", "确定", 4320, 5760, kButtonSize, kButtonSize, Font::Song12},
-    {Kind::Button, "Command2", "退出", 5280, 5760, kButtonSize, kButtonSize, Font::Song12},
+    {Kind::Button, "Command1", QT_TRANSLATE_NOOP("Form1", "确定"), 4320, 5760, kButtonSize, kButtonSize, Font::Song12},
+    {Kind::Button, "Command2", QT_TRANSLATE_NOOP("Form1", "退出"), 5280, 5760, kButtonSize, kButtonSize, Font::Song12},
 };
 
 // What a screen reader says for a control: a name that gives the quantity with the label's
@@ -78,22 +80,22 @@ struct Spoken {
 
 // control, name, description
 inline constexpr Spoken kSpoken[] = {
-    {"Picture1", "端板示意图",
-     "外伸端板正视图:两列螺栓(蓝色十字),每个翼缘外侧一排、内侧两排;梁的上下翼缘、腹板和"
+    {"Picture1", QT_TRANSLATE_NOOP("Spoken", "端板示意图"),
+     QT_TRANSLATE_NOOP("Spoken", "外伸端板正视图:两列螺栓(蓝色十字),每个翼缘外侧一排、内侧两排;梁的上下翼缘、腹板和"
      "板中部的加劲肋。左侧尺寸自上而下为 50、70(ef)、80(e1)、80(e2),下端 120,"
      "L 为两翼缘中心线间距;上方 2ew 为两列螺栓间距,下方 b 为板宽;"
-     "右侧侧视图标出板厚 t 和两翼缘间净高 h。"},
-    {"Text6", "弯矩 M(KN.M)", "端板承受的弯矩"},
-    {"Text1", "翼缘中心距 L(mm)", "受压翼缘至受拉翼缘的距离"},
-    {"Text7", "第一排内侧螺栓距离 e1(mm)", "受拉翼缘至第一排内侧螺栓"},
-    {"Text8", "第二排内侧螺栓距离 e2(mm)", "第一排至第二排内侧螺栓;没有第二排时填 0"},
-    {"Text2", "外侧螺栓距离 ef(mm)", "受拉翼缘至翼缘外侧一排螺栓"},
-    {"Text3", "螺栓至腹板距离 ew(mm)", "腹板至一列螺栓,两列相距 2ew"},
-    {"Text4", "端板宽度 b(mm)", ""},
-    {"Text5", "螺栓拉力 Nt(KN)", "计算结果:最外排一个螺栓的拉力"},
-    {"Text9", "板厚(mm)", "计算结果:所需端板厚度"},
-    {"Command1", "确定", "计算螺栓拉力 Nt 和板厚"},
-    {"Command2", "退出", "立即结束程序"},
+     "右侧侧视图标出板厚 t 和两翼缘间净高 h。")},
+    {"Text6", QT_TRANSLATE_NOOP("Spoken", "弯矩 M(KN.M)"), QT_TRANSLATE_NOOP("Spoken", "端板承受的弯矩")},
+    {"Text1", QT_TRANSLATE_NOOP("Spoken", "翼缘中心距 L(mm)"), QT_TRANSLATE_NOOP("Spoken", "受压翼缘至受拉翼缘的距离")},
+    {"Text7", QT_TRANSLATE_NOOP("Spoken", "第一排内侧螺栓距离 e1(mm)"), QT_TRANSLATE_NOOP("Spoken", "受拉翼缘至第一排内侧螺栓")},
+    {"Text8", QT_TRANSLATE_NOOP("Spoken", "第二排内侧螺栓距离 e2(mm)"), QT_TRANSLATE_NOOP("Spoken", "第一排至第二排内侧螺栓;没有第二排时填 0")},
+    {"Text2", QT_TRANSLATE_NOOP("Spoken", "外侧螺栓距离 ef(mm)"), QT_TRANSLATE_NOOP("Spoken", "受拉翼缘至翼缘外侧一排螺栓")},
+    {"Text3", QT_TRANSLATE_NOOP("Spoken", "螺栓至腹板距离 ew(mm)"), QT_TRANSLATE_NOOP("Spoken", "腹板至一列螺栓,两列相距 2ew")},
+    {"Text4", QT_TRANSLATE_NOOP("Spoken", "端板宽度 b(mm)"), ""},
+    {"Text5", QT_TRANSLATE_NOOP("Spoken", "螺栓拉力 Nt(KN)"), QT_TRANSLATE_NOOP("Spoken", "计算结果:最外排一个螺栓的拉力")},
+    {"Text9", QT_TRANSLATE_NOOP("Spoken", "板厚(mm)"), QT_TRANSLATE_NOOP("Spoken", "计算结果:所需端板厚度")},
+    {"Command1", QT_TRANSLATE_NOOP("Spoken", "确定"), QT_TRANSLATE_NOOP("Spoken", "计算螺栓拉力 Nt 和板厚")},
+    {"Command2", QT_TRANSLATE_NOOP("Spoken", "退出"), QT_TRANSLATE_NOOP("Spoken", "立即结束程序")},
 };
 
 }  // namespace corvell::window

@@ -1,6 +1,7 @@
 #include "corvell/window/form1.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +40,38 @@ QRect rectOf(const Control& c)
     return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
 }
 
+// The heading's face is taller than its box, and drawn from the top a line of Latin letters,
+// which stand on the baseline, loses its feet. Where centring the line keeps every letter
+// whole it is centred; a caption that no placing keeps whole stays at the top, where it has
+// always been.
+void placeHeading(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect ink = metrics.tightBoundingRect(label.text());
+    const auto whole = [&](int top) {
+        return top + metrics.ascent() + ink.top() >= 0 &&
+               top + metrics.ascent() + ink.bottom() < label.height();
+    };
+    if (!whole(0) && whole((label.height() - metrics.height()) / 2))
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QString spoken(const char* text)
+{
+    return *text ? QCoreApplication::translate("Spoken", text) : QString();
+}
+
+// A failure in the window's language: a calculation's message is a marked text itself; a
+// field that could not be read is told from its marked reason, caption and typed text.
+QString messageOf(const calc::Failure& failure)
+{
+    if (!failure.reason)
+        return QCoreApplication::translate("corvell", failure.message.c_str());
+    return QCoreApplication::translate("corvell", failure.reason)
+               .arg(QString::fromStdString(failure.caption), QString::fromStdString(failure.typed)) +
+           QCoreApplication::translate("corvell", calc::kAccepted);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -67,8 +100,9 @@ QWidget* Form1::control(const QString& name) const
 
 void Form1::build()
 {
+    QLabel* lastLabel = nullptr;
     for (const Control& c : kControls) {
-        const QString caption = QString::fromUtf8(c.caption);
+        const QString caption = QCoreApplication::translate("Form1", c.caption);
         QWidget* widget = nullptr;
         switch (c.kind) {
         case Kind::Label: {
@@ -107,12 +141,18 @@ void Form1::build()
         widget->setGeometry(rectOf(c));
         if (c.font != Font::Default)
             widget->setFont(fontFor(c.font));
+        if (c.font == Font::Heading)
+            placeHeading(*qobject_cast<QLabel*>(widget));
         m_controls.insert(widget->objectName(), widget);
+        // Each label stands right above its field: the labelled-by relation of that field.
+        if (lastLabel && c.kind == Kind::Field)
+            lastLabel->setBuddy(widget);
+        lastLabel = c.kind == Kind::Label ? qobject_cast<QLabel*>(widget) : nullptr;
     }
-    for (const Spoken& spoken : kSpoken) {
-        if (QWidget* widget = control(QString::fromUtf8(spoken.control))) {
-            widget->setAccessibleName(QString::fromUtf8(spoken.name));
-            widget->setAccessibleDescription(QString::fromUtf8(spoken.description));
+    for (const Spoken& row : kSpoken) {
+        if (QWidget* widget = control(QString::fromUtf8(row.control))) {
+            widget->setAccessibleName(spoken(row.name));
+            widget->setAccessibleDescription(spoken(row.description));
         }
     }
 }
@@ -149,7 +189,7 @@ void Form1::compute()
     };
     const auto input = calc::readInput(texts);
     if (!input) {
-        tell(QString::fromStdString(input.error().message));
+        tell(messageOf(input.error()));
         return;
     }
     const auto result = calc::compute(*input);
@@ -157,7 +197,7 @@ void Form1::compute()
         // Nt keeps what was written before the calculation stopped; t keeps its old text.
         if (const auto& shown = result.error().tensionShown)
             setText("Text5", QString::fromStdString(calc::writeDoubleText(*shown)));
-        tell(QString::fromStdString(result.error().message));
+        tell(messageOf(result.error()));
         return;
     }
     setText("Text5", QString::fromStdString(calc::writeDoubleText(result->tension)));

@@ -5,16 +5,23 @@
 #include <utility>
 #include <variant>
 
+#include "fields/tr.h"
+
 namespace tarnwick::fields {
 
 struct Failure {
     std::string message;  // for the user, in Chinese: which input is wrong and what is accepted
 };
 
-// The refusal of an input whose value is too large to compute with, naming the input by its label.
+// The refusal of an input whose value is too large to compute with; %1 is the input's label.
+inline constexpr char kTooLargeText[] =
+    TARNWICK_TR_NOOP("Form", "“%1”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。");
+
 inline Failure tooLarge(std::string_view label)
 {
-    return Failure{"“" + std::string(label) + "”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。"};
+    std::string text = kTooLargeText;
+    text.replace(text.find("%1"), 2, label);
+    return Failure{text};
 }
 
 template <class Result>

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fields/singles.h"
+#include "fields/tr.h"
 
 namespace tarnwick::threads::metric {
 namespace {
@@ -63,12 +64,12 @@ fields::Outcome<Result> compute(const Input& in)
     const double d = in.d;
     const double P = in.p;
     if (!(P > 0))
-        return fields::Failure{"螺距必须大于 0。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "螺距必须大于 0。")};
     const auto factor = factorFor(in.d);
     if (!factor)
-        return fields::Failure{"公称直径落在两个直径系列之间(11<d<12、22<d<24、45<d<48、90<d<95 或 "
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "公称直径落在两个直径系列之间(11<d<12、22<d<24、45<d<48、90<d<95 或 "
                        "180<d<185),没有对应的直径系数。请输入 d≤11、12≤d≤22、24≤d≤45、"
-                       "48≤d≤90、95≤d≤180 或 d≥185 的公称直径。"};
+                       "48≤d≤90、95≤d≤180 或 d≥185 的公称直径。")};
     const double A = *factor;
 
     // The powers in the digits the tolerance formulas were set up with.
@@ -134,7 +135,7 @@ fields::Outcome<Result> compute(const Input& in)
     r.txtPD7 = pitchLower;
 
     if (!single.ok() || !std::isfinite(r.txtPD5))
-        return fields::Failure{"计算结果超出了数值范围,请检查公称直径和螺距。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "计算结果超出了数值范围,请检查公称直径和螺距。")};
     return r;
 }
 

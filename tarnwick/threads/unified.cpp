@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fields/singles.h"
+#include "fields/tr.h"
 
 namespace tarnwick::threads::unified {
 namespace {
@@ -52,12 +53,12 @@ fields::Outcome<Result> compute(const Input& in)
     // The size is never rounded: an empty denominator makes it the numerator times 1E12.
     const double D = double(in.whole) + double(in.numerator) / (double(in.denominator) + kEpsilon);
     if (n == 0)
-        return fields::Failure{"螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。")};
     if (!(D > 0))
-        return fields::Failure{"公称直径必须大于 0。请在整数、分子、分母栏输入正的英寸尺寸,"
-                       "例如 1/4 英寸输入 0、1、4。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "公称直径必须大于 0。请在整数、分子、分母栏输入正的英寸尺寸,"
+                       "例如 1/4 英寸输入 0、1、4。")};
     if (!(n > 0))
-        return fields::Failure{"螺距(牙/寸)必须大于 0。请输入正的每英寸牙数。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "螺距(牙/寸)必须大于 0。请输入正的每英寸牙数。")};
     const double P = 1 / n;
 
     fields::Singles single;
@@ -115,7 +116,7 @@ fields::Outcome<Result> compute(const Input& in)
     r.txtPi1 = r.txtPt4;
 
     if (!single.ok())
-        return fields::Failure{"计算结果超出了数值范围,请检查公称直径(分母是否为空)和螺距。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "计算结果超出了数值范围,请检查公称直径(分母是否为空)和螺距。")};
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fields/singles.h"
+#include "fields/tr.h"
 
 namespace tarnwick::tools {
 namespace {
@@ -16,7 +17,7 @@ fields::Outcome<SizeResult> convertSize(const SizeInput& in)
     fields::Singles single;
     const SizeResult r{single(kMillimetresPerInch * in.inches)};
     if (!single.ok())
-        return fields::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸。")};
     return r;
 }
 
@@ -42,8 +43,8 @@ fields::Outcome<LimitsResult> convertLimits(const LimitsInput& in)
     r.txtwys6 = single(std::abs((w1 - w2) * kMillimetresPerInch));
     r.txtwys8 = single(std::abs((w1 - w2) * kMillimetresPerInch));
     if (!single.ok())
-        return fields::Failure{"换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸,"
-                                "两个尺寸之差的绝对值也须小于 1.3E+37。"};
+        return fields::Failure{TARNWICK_TR_NOOP("tarnwick", "换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸,"
+                                "两个尺寸之差的绝对值也须小于 1.3E+37。")};
     return r;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "fields/tr.h"
+
 namespace tarnwick::tools {
 
 // The 1-based position of the first occurrence of query in source at or after startPos,
@@ -46,5 +48,8 @@ std::optional<Selection> findNext(FindState& state);
 // Caption and text of the message box shown when a search finds nothing.
 inline constexpr std::u16string_view kFindCaption = u"查找";
 std::u16string notFoundMessage(std::u16string_view query);
+// The same two, marked for translation; %1 stands for the query.
+inline constexpr char kFindCaptionText[] = TARNWICK_TR_NOOP("tarnwick", "查找");
+inline constexpr char kNotFoundText[] = TARNWICK_TR_NOOP("tarnwick", "找不到 \"%1\"");
 
 }  // namespace tarnwick::tools

@@ -57,11 +57,11 @@ struct ListItems {
 };
 
 // What a screen reader calls a control. The window says the tab's caption and the frame's
-// caption first, then this: the row label and what the field holds (maximum, minimum, upper or
+// name first, then this: the row label and what the field holds (maximum, minimum, upper or
 // lower deviation, tolerance), with the unit where a row shows inches and millimetres.
 struct Spoken {
     const char* control;
-    const char* says;
+    const char* says;  // for a frame: its whole name, where its caption says too little
 };
 
 class Form;
@@ -72,6 +72,9 @@ struct TabSpec {
     std::span<const ListItems> lists = {};
     std::span<const Spoken> spoken = {};  // one row per field, list, option and button
     void (*connect)(Form&) = nullptr;     // wires the tab's buttons to their handlers
+    // Translation context of the tab's captions: each tab has its own, so a caption can take
+    // the English that fits its own rectangle. Spoken names are in the context "Spoken".
+    const char* context = "";
 };
 
 // Sizes shared by every tab's table, in twips.

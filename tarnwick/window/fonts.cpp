@@ -19,4 +19,22 @@ void mapChineseFonts()
     (void)mapped;
 }
 
+QFont chinese(const char* family, qreal points)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont fontOf(Font font, const QFont& windowFont)
+{
+    switch (font) {
+    case Font::Song10_5: return chinese("宋体", 10.5);
+    case Font::NewSong10_5: return chinese("新宋体", 10.5);
+    case Font::Song12: return chinese("宋体", 12);
+    case Font::Default: break;
+    }
+    return windowFont;
+}
+
 }  // namespace tarnwick::window

@@ -1,9 +1,17 @@
 #pragma once
+#include <QFont>
+
+#include "window/controls.h"
 
 namespace tarnwick::window {
 
 // The captions name the fonts "宋体", "新宋体" and "黑体"; maps those families onto the CJK
 // fonts installed here so the Chinese captions render in a matching style. Runs once.
 void mapChineseFonts();
+
+// A font of one of those families at a point size.
+QFont chinese(const char* family, qreal points);
+// The font a table row asks for; Font::Default is the window's font.
+QFont fontOf(Font font, const QFont& windowFont);
 
 }  // namespace tarnwick::window

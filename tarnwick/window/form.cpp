@@ -1,6 +1,7 @@
 #include "window/form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,12 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "fields/number.h"
 #include "fields/outcome.h"
 #include "fields/pattern.h"
 #include "window/fonts.h"
 #include "window/glossary.h"
+#include "window/language.h"
 #include "window/results_menu.h"
 
 namespace tarnwick::window {
@@ -37,22 +40,27 @@ constexpr int kTabRowHeight = px(520);
 constexpr const TabSpec* kTabs[] = {&kTrapezoidalTab, &kMetricTab, &kUnifiedTab,
                                     &kAcmeTab,        &kWormTab,   &kInchTab};
 
-QFont chinese(const char* family, qreal points)
+QString captionOf(const TabSpec& tab, const char* caption)
 {
-    QFont font(QString::fromUtf8(family));
-    font.setPointSizeF(points);
-    return font;
+    return QCoreApplication::translate(tab.context, caption);
 }
 
-QFont fontOf(Font font, const QFont& windowFont)
+QString spoken(const char* text)
 {
-    switch (font) {
-    case Font::Song10_5: return chinese("宋体", 10.5);
-    case Font::NewSong10_5: return chinese("新宋体", 10.5);
-    case Font::Song12: return chinese("宋体", 12);
-    case Font::Default: break;
-    }
-    return windowFont;
+    return QCoreApplication::translate("Spoken", text);
+}
+
+// A caption that names the field or list right after it in the table, in the same frame:
+// "大径", "选择三针". Signs ("+", "=") and units (the "英寸" after an inch field) qualify the
+// fields beside them but name none.
+bool namesNextControl(const Control& label, const Control& next)
+{
+    constexpr const char* kUnits[] = {"英寸", "MM", "牙/寸"};
+    const bool unit = std::any_of(std::begin(kUnits), std::end(kUnits),
+                                  [&](const char* u) { return std::strcmp(label.caption, u) == 0; });
+    return label.kind == Kind::Label && std::strlen(label.caption) > 1 && !unit &&
+           (next.kind == Kind::Field || next.kind == Kind::List) &&
+           std::strcmp(label.parent, next.parent) == 0;
 }
 
 // A group frame with its caption on the top border line, in the caption's own font: the
@@ -154,7 +162,7 @@ Form::Form(QWidget* parent)
                            .arg(kClientWidth - 5 * tabWidth));
 
     for (const TabSpec* tab : kTabs)
-        m_tabs->addTab(new QWidget, QString::fromUtf8(tab->caption));
+        m_tabs->addTab(new QWidget, captionOf(*tab, tab->caption));
     for (const TabSpec* tab : kTabs)
         buildTab(*tab);
     m_tabs->setCurrentIndex(0);
@@ -173,9 +181,11 @@ void Form::buildTab(const TabSpec& tab)
     QWidget* page = m_tabs->widget(int(index));
     const QFont windowFont = font();
 
+    QLabel* lastLabel = nullptr;
+    const Control* lastRow = nullptr;
     for (const Control& c : tab.controls) {
         const QString name = QString::fromUtf8(c.name);
-        const QString caption = QString::fromUtf8(c.caption);
+        const QString caption = *c.caption ? captionOf(tab, c.caption) : QString();
         QWidget* parent = page;
         if (*c.parent)
             parent = m_controls.value(QString::fromUtf8(c.parent), page);
@@ -207,6 +217,7 @@ void Form::buildTab(const TabSpec& tab)
             auto* memo = new QPlainTextEdit(parent);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setTabChangesFocus(true);  // Tab leaves the glossary as it leaves every field
             w = memo;
             break;
         }
@@ -246,6 +257,12 @@ void Form::buildTab(const TabSpec& tab)
             w->setFont(fontOf(c.font, windowFont));
         if (!name.isEmpty())
             m_controls.insert(name, w);
+        // The labelled-by relation: a screen reader names a list after its label, not after
+        // the wire it shows.
+        if (lastLabel && lastRow && namesNextControl(*lastRow, c))
+            lastLabel->setBuddy(w);
+        lastLabel = qobject_cast<QLabel*>(w);
+        lastRow = &c;
     }
 
     for (const ListItems& list : tab.lists) {
@@ -256,17 +273,21 @@ void Form::buildTab(const TabSpec& tab)
     }
 
     // Frames of different tabs share captions ("外螺纹参数"), so every name starts with the
-    // tab's caption and then the frame's: no two controls of the window sound alike.
-    const QString tabCaption = QString::fromUtf8(tab.caption);
+    // tab's caption and then the frame's name: no two controls of the window sound alike.
+    // A frame whose caption says little ("Mensora1") is named by its row first.
+    const QString tabCaption = captionOf(tab, tab.caption);
     page->setAccessibleName(tabCaption);
-    for (const Spoken& spoken : tab.spoken) {
-        QWidget* w = control(QString::fromUtf8(spoken.control));
-        if (!w)
+    for (const Spoken& row : tab.spoken)
+        if (auto* frame = qobject_cast<QGroupBox*>(control(QString::fromUtf8(row.control))))
+            frame->setAccessibleName(spoken(row.says));
+    for (const Spoken& row : tab.spoken) {
+        QWidget* w = control(QString::fromUtf8(row.control));
+        if (!w || qobject_cast<QGroupBox*>(w))
             continue;
         QString name = tabCaption;
         if (const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget()))
-            name += u' ' + frame->title();
-        w->setAccessibleName(name + u' ' + QString::fromUtf8(spoken.says));
+            name += u' ' + frame->accessibleName();
+        w->setAccessibleName(name + u' ' + spoken(row.says));
     }
 }
 
@@ -315,7 +336,7 @@ void Form::describeLeadAngle(const std::vector<threads::lead::Correction>& corre
         if (c.figures) {
             m_leadAngles.emplace(c.field, *c.figures);
             text = QString::fromStdString(
-                threads::lead::describe(*c.figures, threads::lead::Language::Chinese));
+                threads::lead::describe(*c.figures, language()));
         }
         field->setToolTip(text);
         field->setAccessibleDescription(text);
@@ -332,7 +353,13 @@ std::optional<threads::lead::Figures> Form::leadAngle(const std::string& field) 
 
 void Form::refuse(const TabSpec& tab, const std::string& message)
 {
-    showBox(QMessageBox::Warning, QString::fromUtf8(tab.caption), QString::fromStdString(message));
+    // The calculators' refusals are marked in their own context; the lookup is by the text.
+    showRefusal(tab, QCoreApplication::translate("tarnwick", message.c_str()));
+}
+
+void Form::showRefusal(const TabSpec& tab, const QString& text)
+{
+    showBox(QMessageBox::Warning, captionOf(tab, tab.caption), text);
 }
 
 void Form::message(const QString& caption, const QString& text)
@@ -343,7 +370,7 @@ void Form::message(const QString& caption, const QString& text)
 void Form::showBox(int icon, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Icon(icon), caption, text, QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Form", "确定"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -445,7 +472,7 @@ double InputReader::number(const char* field, const char* label)
 void InputReader::refuse(const char* label)
 {
     m_ok = false;
-    m_form.refuse(m_tab, fields::tooLarge(label).message);
+    m_form.showRefusal(m_tab, QCoreApplication::translate("Form", fields::kTooLargeText).arg(spoken(label)));
 }
 
 }  // namespace tarnwick::window

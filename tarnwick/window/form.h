@@ -52,8 +52,10 @@ public:
     // The correction last described for an M value field, for the copy and the sheet.
     std::optional<threads::lead::Figures> leadAngle(const std::string& field) const;
 
-    // Tells the user, in a modal box captioned with the tab's caption, why nothing was computed.
+    // Tells the user, in a modal box captioned with the tab's caption, why nothing was computed:
+    // `message` is a calculator's refusal, shown in the window's language.
     void refuse(const TabSpec& tab, const std::string& message);
+    void showRefusal(const TabSpec& tab, const QString& text);
     // A modal box with only an OK button and no icon.
     void message(const QString& caption, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "window/glossary.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,8 +34,9 @@ private:
     void show(const std::optional<tools::Selection>& found)
     {
         if (!found) {
-            m_form.message(QString::fromStdU16String(std::u16string(tools::kFindCaption)),
-                           QString::fromStdU16String(tools::notFoundMessage(m_state.findText)));
+            m_form.message(QCoreApplication::translate("tarnwick", tools::kFindCaptionText),
+                           QCoreApplication::translate("tarnwick", tools::kNotFoundText)
+                               .arg(QString::fromStdU16String(m_state.findText)));
             return;
         }
         // Find next searches the copy taken at Find; the field may have changed since.

@@ -20,15 +20,10 @@
 #include "report/report.h"
 #include "sheet/measurement_sheet.h"
 #include "window/form.h"
+#include "window/language.h"
 
 namespace tarnwick::window {
 namespace {
-
-// The language of the sheet's and the copy's labels; the window's language once it has one.
-report::Language language()
-{
-    return report::Language::Chinese;
-}
 
 // The calculations of each tab, in strip order; the worm tab holds the worm and both converters.
 constexpr const report::Calculation* kTrapezoidal[] = {&report::kTrapezoidal};

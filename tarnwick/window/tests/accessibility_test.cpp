@@ -1,11 +1,14 @@
 // What a screen reader hears: every field, list, option and button of the window names its
-// tab, its frame and the quantity it holds, and no two of them sound alike.
+// tab, its frame and the quantity it holds, and no two of them sound alike; in Chinese and
+// in English.
 #include <QAccessible>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 
 #include <cstring>
 
+#include "window/language.h"
 #include "window_fixture.h"
 
 using namespace tarnwick::window;
@@ -35,7 +38,12 @@ QString spokenName(QObject* object)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit AccessibilityTest(Language language) : m_language(language) {}
+
 private slots:
+    void initTestCase() { useLanguage(m_language); }
+
     void init()
     {
         m_form = new Form;
@@ -79,7 +87,7 @@ private slots:
                     continue;
                 auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
                 QVERIFY2(frame, qPrintable(w->objectName() + " stands in no frame"));
-                const QString prefix = tabs->tabText(i) + ' ' + frame->title() + ' ';
+                const QString prefix = tabs->tabText(i) + ' ' + frame->accessibleName() + ' ';
                 const QString name = spokenName(w);
                 QVERIFY2(name.startsWith(prefix) && name.size() > prefix.size(),
                          qPrintable(w->objectName() + ": \"" + name + "\""));
@@ -87,10 +95,19 @@ private slots:
         }
     }
 
+    // Frames say their caption, but for the three whose caption does not say what they hold.
     void framesAndPagesSayTheirCaption()
     {
+        const QHash<QString, QString> named =
+            m_language == Language::English
+                ? QHash<QString, QString>{{"txtrr", "Worm results"},
+                                          {"Frame4", "Inch to millimetre"},
+                                          {"Frame2", "Tolerance conversion"}}
+                : QHash<QString, QString>{{"txtrr", "蜗杆计算结果"},
+                                          {"Frame4", "英寸转毫米"},
+                                          {"Frame2", "公差换算"}};
         for (QGroupBox* frame : m_form->findChildren<QGroupBox*>())
-            QCOMPARE(spokenName(frame), frame->title());
+            QCOMPARE(spokenName(frame), named.value(frame->objectName(), frame->title()));
         for (int i = 0; i < m_form->tabs()->count(); ++i)
             QCOMPARE(m_form->tabs()->widget(i)->accessibleName(), m_form->tabs()->tabText(i));
     }
@@ -99,13 +116,26 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
+        if (m_language == Language::English) {
+            QTest::newRow("deviation") << "txtPat3" << "Metric External thread pitch diameter, upper deviation";
+            QTest::newRow("inch row") << "txtPt2" << "Unified External thread pitch diameter, minimum, inches";
+            QTest::newRow("class") << "Op2" << "Metric External thread tolerance class 6g";
+            QTest::newRow("wire list") << "txtPD0t" << "Trapezoidal Measurement over wires (M) choose wire";
+            QTest::newRow("converter") << "Command4" << "Worm Tolerance conversion inch to millimetre";
+            QTest::newRow("converter field") << "txtText2000" << "Worm Inch to millimetre result, millimetres";
+            QTest::newRow("worm result") << "txtq" << "Worm Worm results diameter factor";
+            QTest::newRow("glossary") << "txtSource" << "Inch 55° Fastener terms in English glossary";
+            return;
+        }
         QTest::newRow("deviation") << "txtPat3" << "米制普通螺纹 外螺纹参数 中径 上偏差";
         QTest::newRow("internal minor") << "txtins4" << "米制普通螺纹 内螺纹参数 小径 上偏差";
         QTest::newRow("inch row") << "txtPt2" << "美制统一螺纹 外螺纹参数 中径 最小 英寸";
         QTest::newRow("mm after a +") << "txtin4a" << "ACME螺纹 内螺纹参数 大径 正公差 毫米";
         QTest::newRow("class") << "Op2" << "米制普通螺纹 外螺纹参数 公差带 6g";
         QTest::newRow("wire list") << "txtPD0t" << "梯形螺纹 外螺纹三针测量M值 选择三针";
-        QTest::newRow("converter") << "Command4" << "阿基米德蜗杆 Mensora2 英制转公制";
+        QTest::newRow("converter") << "Command4" << "阿基米德蜗杆 公差换算 英制转公制";
+        QTest::newRow("converter field") << "txtText2000" << "阿基米德蜗杆 英寸转毫米 换算结果 毫米";
+        QTest::newRow("worm result") << "txtq" << "阿基米德蜗杆 蜗杆计算结果 特性系数";
         QTest::newRow("glossary") << "txtSource" << "英制螺纹 紧固件常用英语 术语表";
     }
 
@@ -114,6 +144,76 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QCOMPARE(spokenName(find(*m_form, qPrintable(control))), name);
+    }
+
+    // The labelled-by relation: a list is announced by its label, not by the wire it shows,
+    // and a field by the caption beside it.
+    void labelsNameTheirControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("zh");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("wire list") << "txtPD8" << "选择三针" << "Wire";
+        QTest::newRow("acme wire list") << "txtPD0a" << "选择三针" << "Wire";
+        QTest::newRow("size") << "txtMD1" << "公称直径" << "Size";
+        QTest::newRow("row") << "txtmad1" << "大径" << "Maj";
+        QTest::newRow("converter limits") << "txtwys1" << "输入英制尺寸" << "Inch limits";
+    }
+
+    void labelsNameTheirControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, zh);
+        QFETCH(QString, en);
+        QWidget* w = find(*m_form, qPrintable(control));
+        QLabel* label = nullptr;
+        for (QLabel* candidate : m_form->findChildren<QLabel*>())
+            if (candidate->buddy() == w)
+                label = candidate;
+        QVERIFY2(label, qPrintable(control));
+        QCOMPARE(label->text(), m_language == Language::English ? en : zh);
+        // What Qt hands the accessibility bus: the relation, and the list keeps its own name.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        const auto relations = face->relations(QAccessible::Label);
+        QVERIFY(!relations.isEmpty());
+        QCOMPARE(relations.first().first->object(), label);
+        QVERIFY(face->text(QAccessible::Name).endsWith(m_language == Language::English ? u"wire" : u"三针") ||
+                !qobject_cast<QComboBox*>(w));
+    }
+
+    // Every list has its label as buddy; signs ("+", "=") and units qualify a field but name
+    // none.
+    void everyListHasItsLabel()
+    {
+        for (QComboBox* list : m_form->findChildren<QComboBox*>()) {
+            bool labelled = false;
+            for (QLabel* label : m_form->findChildren<QLabel*>())
+                labelled = labelled || label->buddy() == list;
+            QVERIFY2(labelled, qPrintable(list->objectName()));
+        }
+        const QStringList qualifiers =
+            m_language == Language::English ? QStringList{"+", "-", "=", "MM", "in", "TPI"}
+                                            : QStringList{"+", "-", "=", "MM", "英寸", "牙/寸"};
+        for (QLabel* label : m_form->findChildren<QLabel*>())
+            if (qualifiers.contains(label->text()) && label->buddy())
+                QFAIL(qPrintable(label->text() + " names " + label->buddy()->objectName()));
+    }
+
+    // Tab and Shift+Tab leave the glossary like any other field; nothing is typed into it.
+    void tabLeavesTheGlossary()
+    {
+        showTab(*m_form, 5);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        auto* source = qobject_cast<QPlainTextEdit*>(find(*m_form, "txtSource"));
+        const QString before = source->toPlainText();
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            source->setFocus();
+            QVERIFY(source->hasFocus());
+            QTest::keyClick(source, modifiers == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, modifiers);
+            QVERIFY(!source->hasFocus());
+        }
+        QCOMPARE(source->toPlainText(), before);
     }
 
     // A row that names no control of its own tab would leave that control unnamed while
@@ -131,8 +231,15 @@ private slots:
     }
 
 private:
+    Language m_language;
     Form* m_form = nullptr;
 };
 
-QTEST_MAIN(AccessibilityTest)
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    AccessibilityTest chinese(Language::Chinese);
+    AccessibilityTest english(Language::English);
+    return QTest::qExec(&chinese, argc, argv) | QTest::qExec(&english, argc, argv);
+}
 #include "accessibility_test.moc"

@@ -1,0 +1,1031 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AcmeTab</name>
+    <message>
+        <source>输入螺纹尺寸(牙形角29°</source>
+        <translation>Thread size (29° profile)</translation>
+    </message>
+    <message>
+        <source>公称直径</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>牙/寸</source>
+        <translation>TPI</translation>
+    </message>
+    <message>
+        <source>输入螺纹公差级别</source>
+        <translation>Tolerance class</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>外螺纹参数</source>
+        <translation>External thread</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>Thd. depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>Tip width</translation>
+    </message>
+    <message>
+        <source>内螺纹参数</source>
+        <translation>Internal thread</translation>
+    </message>
+    <message>
+        <source>外螺纹三针测量M值</source>
+        <translation>Measurement over wires (M)</translation>
+    </message>
+    <message>
+        <source>理论三针</source>
+        <translation>Best Ø</translation>
+    </message>
+    <message>
+        <source>选择三针</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>ACME螺纹</source>
+        <translation>ACME</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>“%1”的数值太大,无法计算。请输入绝对值小于 3.4E+38 的数。</source>
+        <translation>The value of “%1” is too large to compute with. Enter a number whose magnitude is below 3.4E+38.</translation>
+    </message>
+</context>
+<context>
+    <name>InchTab</name>
+    <message>
+        <source>输入螺纹尺寸(牙形角55°)</source>
+        <translation>Thread size (55° profile)</translation>
+    </message>
+    <message>
+        <source>公称直径</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>牙/寸</source>
+        <translation>TPI</translation>
+    </message>
+    <message>
+        <source>外螺纹参数</source>
+        <translation>External thread</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>Major dia.</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>Pitch dia.</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>Thd. depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>Tip width</translation>
+    </message>
+    <message>
+        <source>内螺纹参数</source>
+        <translation>Internal thread</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>Minor dia.</translation>
+    </message>
+    <message>
+        <source>钻底孔钻头直径</source>
+        <translation>Tap drill</translation>
+    </message>
+    <message>
+        <source>外螺纹三针测量M值</source>
+        <translation>Measurement over wires (M)</translation>
+    </message>
+    <message>
+        <source>理论三针</source>
+        <translation>Best Ø</translation>
+    </message>
+    <message>
+        <source>选择三针</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>紧固件常用英语</source>
+        <translation>Fastener terms in English</translation>
+    </message>
+    <message>
+        <source>查  找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>英制螺纹</source>
+        <translation>Inch 55°</translation>
+    </message>
+</context>
+<context>
+    <name>MetricTab</name>
+    <message>
+        <source>输入螺纹尺寸(牙形角60°)</source>
+        <translation>Thread size (60° profile)</translation>
+    </message>
+    <message>
+        <source>公称直径M</source>
+        <translation>Size M</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>外螺纹参数</source>
+        <translation>External thread</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>Thread depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>Tip width</translation>
+    </message>
+    <message>
+        <source>内螺纹参数</source>
+        <translation>Internal thread</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>外螺纹三针测量M值</source>
+        <translation>Measurement over wires (M)</translation>
+    </message>
+    <message>
+        <source>优先选用三针</source>
+        <translation>Pref. wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>其次选用三针</source>
+        <translation>2nd wire</translation>
+    </message>
+    <message>
+        <source>米制普通螺纹</source>
+        <translation>Metric</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>公称直径 整英寸</source>
+        <translation>nominal diameter, whole inches</translation>
+    </message>
+    <message>
+        <source>公称直径 分子</source>
+        <translation>nominal diameter, numerator</translation>
+    </message>
+    <message>
+        <source>公称直径 分母</source>
+        <translation>nominal diameter, denominator</translation>
+    </message>
+    <message>
+        <source>螺距 每英寸牙数</source>
+        <translation>pitch, threads per inch</translation>
+    </message>
+    <message>
+        <source>2G</source>
+        <translation>2G</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>4G</source>
+        <translation>4G</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>compute</translation>
+    </message>
+    <message>
+        <source>大径 最大 英寸</source>
+        <translation>major diameter, maximum, inches</translation>
+    </message>
+    <message>
+        <source>大径 最小 英寸</source>
+        <translation>major diameter, minimum, inches</translation>
+    </message>
+    <message>
+        <source>大径 最大 毫米</source>
+        <translation>major diameter, maximum, millimetres</translation>
+    </message>
+    <message>
+        <source>大径 负公差 毫米</source>
+        <translation>major diameter, minus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>中径 最大 英寸</source>
+        <translation>pitch diameter, maximum, inches</translation>
+    </message>
+    <message>
+        <source>中径 最小 英寸</source>
+        <translation>pitch diameter, minimum, inches</translation>
+    </message>
+    <message>
+        <source>中径 最大 毫米</source>
+        <translation>pitch diameter, maximum, millimetres</translation>
+    </message>
+    <message>
+        <source>中径 负公差 毫米</source>
+        <translation>pitch diameter, minus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>小径 最大 英寸</source>
+        <translation>minor diameter, maximum, inches</translation>
+    </message>
+    <message>
+        <source>小径 最小 英寸</source>
+        <translation>minor diameter, minimum, inches</translation>
+    </message>
+    <message>
+        <source>小径 最大 毫米</source>
+        <translation>minor diameter, maximum, millimetres</translation>
+    </message>
+    <message>
+        <source>小径 负公差 毫米</source>
+        <translation>minor diameter, minus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>thread depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>tool tip width</translation>
+    </message>
+    <message>
+        <source>大径 最小 毫米</source>
+        <translation>major diameter, minimum, millimetres</translation>
+    </message>
+    <message>
+        <source>大径 正公差 毫米</source>
+        <translation>major diameter, plus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>中径 最小 毫米</source>
+        <translation>pitch diameter, minimum, millimetres</translation>
+    </message>
+    <message>
+        <source>中径 正公差 毫米</source>
+        <translation>pitch diameter, plus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>小径 最小 毫米</source>
+        <translation>minor diameter, minimum, millimetres</translation>
+    </message>
+    <message>
+        <source>小径 正公差 毫米</source>
+        <translation>minor diameter, plus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>理论三针</source>
+        <translation>best wire</translation>
+    </message>
+    <message>
+        <source>选择三针</source>
+        <translation>choose wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M value</translation>
+    </message>
+    <message>
+        <source>M值 正负公差</source>
+        <translation>M value, plus or minus tolerance</translation>
+    </message>
+    <message>
+        <source>公称直径(整数部分)</source>
+        <translation>nominal diameter (whole inches)</translation>
+    </message>
+    <message>
+        <source>公称直径(分子)</source>
+        <translation>nominal diameter (numerator)</translation>
+    </message>
+    <message>
+        <source>公称直径(分母)</source>
+        <translation>nominal diameter (denominator)</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>major diameter</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>pitch diameter</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>minor diameter</translation>
+    </message>
+    <message>
+        <source>钻底孔钻头直径</source>
+        <translation>tap drill diameter</translation>
+    </message>
+    <message>
+        <source>查找内容</source>
+        <translation>search for</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>find</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>find next</translation>
+    </message>
+    <message>
+        <source>术语表</source>
+        <translation>glossary</translation>
+    </message>
+    <message>
+        <source>公称直径M</source>
+        <translation>nominal diameter M</translation>
+    </message>
+    <message>
+        <source>公差带 6f</source>
+        <translation>tolerance class 6f</translation>
+    </message>
+    <message>
+        <source>公差带 6g</source>
+        <translation>tolerance class 6g</translation>
+    </message>
+    <message>
+        <source>公差带 6h</source>
+        <translation>tolerance class 6h</translation>
+    </message>
+    <message>
+        <source>大径 上偏差</source>
+        <translation>major diameter, upper deviation</translation>
+    </message>
+    <message>
+        <source>大径 下偏差</source>
+        <translation>major diameter, lower deviation</translation>
+    </message>
+    <message>
+        <source>中径 上偏差</source>
+        <translation>pitch diameter, upper deviation</translation>
+    </message>
+    <message>
+        <source>中径 下偏差</source>
+        <translation>pitch diameter, lower deviation</translation>
+    </message>
+    <message>
+        <source>公差带 5H</source>
+        <translation>tolerance class 5H</translation>
+    </message>
+    <message>
+        <source>公差带 6H</source>
+        <translation>tolerance class 6H</translation>
+    </message>
+    <message>
+        <source>公差带 7H</source>
+        <translation>tolerance class 7H</translation>
+    </message>
+    <message>
+        <source>小径 上偏差</source>
+        <translation>minor diameter, upper deviation</translation>
+    </message>
+    <message>
+        <source>优先选用三针</source>
+        <translation>preferred wire</translation>
+    </message>
+    <message>
+        <source>优先选用三针 M值</source>
+        <translation>preferred wire, M value</translation>
+    </message>
+    <message>
+        <source>优先选用三针 M值 上偏差</source>
+        <translation>preferred wire, M value, upper deviation</translation>
+    </message>
+    <message>
+        <source>优先选用三针 M值 下偏差</source>
+        <translation>preferred wire, M value, lower deviation</translation>
+    </message>
+    <message>
+        <source>其次选用三针</source>
+        <translation>second wire</translation>
+    </message>
+    <message>
+        <source>其次选用三针 M值</source>
+        <translation>second wire, M value</translation>
+    </message>
+    <message>
+        <source>其次选用三针 M值 上偏差</source>
+        <translation>second wire, M value, upper deviation</translation>
+    </message>
+    <message>
+        <source>其次选用三针 M值 下偏差</source>
+        <translation>second wire, M value, lower deviation</translation>
+    </message>
+    <message>
+        <source>公称直径</source>
+        <translation>nominal diameter</translation>
+    </message>
+    <message>
+        <source>公差带 7h</source>
+        <translation>tolerance class 7h</translation>
+    </message>
+    <message>
+        <source>公差带 7e</source>
+        <translation>tolerance class 7e</translation>
+    </message>
+    <message>
+        <source>公差带 8e</source>
+        <translation>tolerance class 8e</translation>
+    </message>
+    <message>
+        <source>公差带 8c</source>
+        <translation>tolerance class 8c</translation>
+    </message>
+    <message>
+        <source>公差带 8H</source>
+        <translation>tolerance class 8H</translation>
+    </message>
+    <message>
+        <source>M值 上偏差</source>
+        <translation>M value, upper deviation</translation>
+    </message>
+    <message>
+        <source>M值 下偏差</source>
+        <translation>M value, lower deviation</translation>
+    </message>
+    <message>
+        <source>1A(B)</source>
+        <translation>1A(B)</translation>
+    </message>
+    <message>
+        <source>2A(B)</source>
+        <translation>2A(B)</translation>
+    </message>
+    <message>
+        <source>3A(B)</source>
+        <translation>3A(B)</translation>
+    </message>
+    <message>
+        <source>M值 负公差</source>
+        <translation>M value, minus tolerance</translation>
+    </message>
+    <message>
+        <source>公称直径(整英寸)</source>
+        <translation>nominal diameter (whole inches)</translation>
+    </message>
+    <message>
+        <source>螺距(牙/寸)</source>
+        <translation>pitch (threads per inch)</translation>
+    </message>
+    <message>
+        <source>蜗杆计算结果</source>
+        <translation>Worm results</translation>
+    </message>
+    <message>
+        <source>英寸转毫米</source>
+        <translation>Inch to millimetre</translation>
+    </message>
+    <message>
+        <source>公差换算</source>
+        <translation>Tolerance conversion</translation>
+    </message>
+    <message>
+        <source>分度圆直径</source>
+        <translation>reference diameter</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source>头数</source>
+        <translation>number of starts</translation>
+    </message>
+    <message>
+        <source>顶圆直径</source>
+        <translation>tip diameter</translation>
+    </message>
+    <message>
+        <source>根圆直径</source>
+        <translation>root diameter</translation>
+    </message>
+    <message>
+        <source>轴向齿距</source>
+        <translation>axial pitch</translation>
+    </message>
+    <message>
+        <source>法向螺距</source>
+        <translation>normal pitch</translation>
+    </message>
+    <message>
+        <source>法向齿形角</source>
+        <translation>normal profile angle</translation>
+    </message>
+    <message>
+        <source>特性系数</source>
+        <translation>diameter factor</translation>
+    </message>
+    <message>
+        <source>齿顶宽</source>
+        <translation>tip land width</translation>
+    </message>
+    <message>
+        <source>三针尺寸</source>
+        <translation>wire size</translation>
+    </message>
+    <message>
+        <source>英制尺寸 英寸</source>
+        <translation>size, inches</translation>
+    </message>
+    <message>
+        <source>换算结果 毫米</source>
+        <translation>result, millimetres</translation>
+    </message>
+    <message>
+        <source>英制转公制</source>
+        <translation>inch to millimetre</translation>
+    </message>
+    <message>
+        <source>输入英制尺寸 第一极限 英寸</source>
+        <translation>inch size, first limit, inches</translation>
+    </message>
+    <message>
+        <source>输入英制尺寸 第二极限 英寸</source>
+        <translation>inch size, second limit, inches</translation>
+    </message>
+    <message>
+        <source>下极限 毫米</source>
+        <translation>lower limit, millimetres</translation>
+    </message>
+    <message>
+        <source>平均尺寸 毫米</source>
+        <translation>mean size, millimetres</translation>
+    </message>
+    <message>
+        <source>上极限 毫米</source>
+        <translation>upper limit, millimetres</translation>
+    </message>
+    <message>
+        <source>下极限 正公差 毫米</source>
+        <translation>lower limit, plus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>平均尺寸 正负公差 毫米</source>
+        <translation>mean size, plus or minus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>上极限 负公差 毫米</source>
+        <translation>upper limit, minus tolerance, millimetres</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>输入英制尺寸(上框)</source>
+        <translation>inch size (upper field)</translation>
+    </message>
+    <message>
+        <source>输入英制尺寸(下框)</source>
+        <translation>inch size (lower field)</translation>
+    </message>
+</context>
+<context>
+    <name>TrapezoidalTab</name>
+    <message>
+        <source>输入螺纹尺寸(牙形角30°)</source>
+        <translation>Thread size (30° profile)</translation>
+    </message>
+    <message>
+        <source>公称直径</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source> 计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>外螺纹参数</source>
+        <translation>External thread</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>Thread depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>Tip width</translation>
+    </message>
+    <message>
+        <source>内螺纹参数</source>
+        <translation>Internal thread</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>外螺纹三针测量M值</source>
+        <translation>Measurement over wires (M)</translation>
+    </message>
+    <message>
+        <source>理论三针</source>
+        <translation>Best Ø</translation>
+    </message>
+    <message>
+        <source>选择三针</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>使用方法:输入公称直径和螺距及公差级别点计算按钮,螺纹参数和理论三针尺寸显示出来,选择实际三针再点计算按钮,M值显示出来.</source>
+        <translation>Use: enter size, pitch and classes, press Compute; then choose a wire and press Compute again for M.</translation>
+    </message>
+    <message>
+        <source>梯形螺纹</source>
+        <translation>Trapezoidal</translation>
+    </message>
+</context>
+<context>
+    <name>UnifiedTab</name>
+    <message>
+        <source>输入螺纹尺寸(牙形角60°)</source>
+        <translation>Thread size (60° profile)</translation>
+    </message>
+    <message>
+        <source>公称直径UN(UNC、UNF)</source>
+        <translation>Size UN (UNC, UNF)</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>螺距</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>牙/寸</source>
+        <translation>TPI</translation>
+    </message>
+    <message>
+        <source>输入螺纹公差级别</source>
+        <translation>Tolerance class</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>外螺纹参数</source>
+        <translation>External thread</translation>
+    </message>
+    <message>
+        <source>大径</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>中径</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>牙形实际高度</source>
+        <translation>Thd. depth</translation>
+    </message>
+    <message>
+        <source>刀尖宽度</source>
+        <translation>Tip width</translation>
+    </message>
+    <message>
+        <source>内螺纹参数</source>
+        <translation>Internal thread</translation>
+    </message>
+    <message>
+        <source>小径</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>外螺纹三针测量M值</source>
+        <translation>Measurement over wires (M)</translation>
+    </message>
+    <message>
+        <source>理论三针</source>
+        <translation>Best Ø</translation>
+    </message>
+    <message>
+        <source>选择三针</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>美制统一螺纹</source>
+        <translation>Unified</translation>
+    </message>
+</context>
+<context>
+    <name>WormTab</name>
+    <message>
+        <source>输入蜗杆规格(齿形角20°)</source>
+        <translation>Worm size (20° tooth profile)</translation>
+    </message>
+    <message>
+        <source>分度圆直径</source>
+        <translation>Ref. dia.</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>头数</source>
+        <translation>z1</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>输出结束</source>
+        <translation>Output end</translation>
+    </message>
+    <message>
+        <source>顶圆直径</source>
+        <translation>Tip dia.</translation>
+    </message>
+    <message>
+        <source>根圆直径</source>
+        <translation>Root dia.</translation>
+    </message>
+    <message>
+        <source>轴向齿距</source>
+        <translation>Axial pitch</translation>
+    </message>
+    <message>
+        <source>法向螺距</source>
+        <translation>Normal pn</translation>
+    </message>
+    <message>
+        <source>法向齿形角</source>
+        <translation>Normal αn</translation>
+    </message>
+    <message>
+        <source>特性系数</source>
+        <translation>Dia. factor</translation>
+    </message>
+    <message>
+        <source>齿顶宽</source>
+        <translation>Tip land</translation>
+    </message>
+    <message>
+        <source>三针尺寸</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>M值</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>英制转公制</source>
+        <translation>Inch to mm</translation>
+    </message>
+    <message>
+        <source>输入英制尺寸</source>
+        <translation>Inch limits</translation>
+    </message>
+    <message>
+        <source>阿基米德蜗杆</source>
+        <translation>Worm</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick</name>
+    <message>
+        <source>螺距(牙/寸)为 0,无法计算。请输入大于 0 的每英寸牙数。</source>
+        <translation>The pitch (threads per inch) is 0: nothing can be computed. Enter a number of threads per inch greater than 0.</translation>
+    </message>
+    <message>
+        <source>螺距(牙/寸)不能为负数。请输入大于 0 的每英寸牙数。</source>
+        <translation>The pitch (threads per inch) cannot be negative. Enter a number of threads per inch greater than 0.</translation>
+    </message>
+    <message>
+        <source>公称直径超出了数值范围(分母为空时分子放大 10^12 倍)。请输入小于 3.4E+38 英寸的公称直径,分数请同时填写分子和分母。</source>
+        <translation>The nominal diameter is out of range (with an empty denominator the numerator is taken 10^12 times). Enter a nominal diameter below 3.4E+38 inches, and for a fraction fill in both numerator and denominator.</translation>
+    </message>
+    <message>
+        <source>公称直径不能为负数。请输入大于或等于 0 的公称直径。</source>
+        <translation>The nominal diameter cannot be negative. Enter a nominal diameter of 0 or more.</translation>
+    </message>
+    <message>
+        <source>计算结果超出了数值范围。请输入较小的公称直径,或不太接近 0 的每英寸牙数。</source>
+        <translation>A result is out of range. Enter a smaller nominal diameter, or a number of threads per inch not so close to 0.</translation>
+    </message>
+    <message>
+        <source>螺距(牙/寸)为 0,无法计算。请输入不为 0 的每英寸牙数。</source>
+        <translation>The pitch (threads per inch) is 0: nothing can be computed. Enter a number of threads per inch other than 0.</translation>
+    </message>
+    <message>
+        <source>螺距必须大于 0。</source>
+        <translation>The pitch must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>公称直径落在两个直径系列之间(11&lt;d&lt;12、22&lt;d&lt;24、45&lt;d&lt;48、90&lt;d&lt;95 或 180&lt;d&lt;185),没有对应的直径系数。请输入 d≤11、12≤d≤22、24≤d≤45、48≤d≤90、95≤d≤180 或 d≥185 的公称直径。</source>
+        <translation>The nominal diameter falls between two diameter ranges (11&lt;d&lt;12, 22&lt;d&lt;24, 45&lt;d&lt;48, 90&lt;d&lt;95 or 180&lt;d&lt;185), which have no diameter factor. Enter a nominal diameter with d≤11, 12≤d≤22, 24≤d≤45, 48≤d≤90, 95≤d≤180 or d≥185.</translation>
+    </message>
+    <message>
+        <source>计算结果超出了数值范围,请检查公称直径和螺距。</source>
+        <translation>A result is out of range; check the nominal diameter and the pitch.</translation>
+    </message>
+    <message>
+        <source>螺距必须大于 0。请输入正的螺距(毫米)。</source>
+        <translation>The pitch must be greater than 0. Enter a positive pitch (mm).</translation>
+    </message>
+    <message>
+        <source>公称直径超出了梯形螺纹的直径范围,没有对应的公差单位。请输入大于 5.6 且不大于 355 的公称直径(毫米)。</source>
+        <translation>The nominal diameter is outside the trapezoidal diameter range and has no tolerance unit. Enter a nominal diameter above 5.6 and up to 355 (mm).</translation>
+    </message>
+    <message>
+        <source>计算结果超出了数值范围,请检查公称直径、螺距和所选三针。</source>
+        <translation>A result is out of range; check the nominal diameter, the pitch and the chosen wire.</translation>
+    </message>
+    <message>
+        <source>螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。</source>
+        <translation>The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20.</translation>
+    </message>
+    <message>
+        <source>公称直径必须大于 0。请在整数、分子、分母栏输入正的英寸尺寸,例如 1/4 英寸输入 0、1、4。</source>
+        <translation>The nominal diameter must be greater than 0. Enter a positive size in inches in the whole, numerator and denominator fields, for example 0, 1, 4 for 1/4 inch.</translation>
+    </message>
+    <message>
+        <source>螺距(牙/寸)必须大于 0。请输入正的每英寸牙数。</source>
+        <translation>The pitch (threads per inch) must be greater than 0. Enter a positive number of threads per inch.</translation>
+    </message>
+    <message>
+        <source>计算结果超出了数值范围,请检查公称直径(分母是否为空)和螺距。</source>
+        <translation>A result is out of range; check the nominal diameter (is the denominator empty?) and the pitch.</translation>
+    </message>
+    <message>
+        <source>模数为 0(空白或不是数字时按 0 计),无法计算。请输入不为 0 的模数。</source>
+        <translation>The module is 0 (an empty field or one that is not a number counts as 0): nothing can be computed. Enter a module other than 0.</translation>
+    </message>
+    <message>
+        <source>分度圆直径为 0(空白或不是数字时按 0 计),无法计算。请输入不为 0 的分度圆直径。</source>
+        <translation>The reference diameter is 0 (an empty field or one that is not a number counts as 0): nothing can be computed. Enter a reference diameter other than 0.</translation>
+    </message>
+    <message>
+        <source>特性系数(分度圆直径 ÷ 模数)超出了数值范围。请输入较大的模数或较小的分度圆直径,使两者之比的绝对值小于 3.4E+38。</source>
+        <translation>The diameter factor (reference diameter ÷ module) is out of range. Enter a larger module or a smaller reference diameter, so that the magnitude of their ratio is below 3.4E+38.</translation>
+    </message>
+    <message>
+        <source>计算结果超出了数值范围。请输入绝对值较小的分度圆直径和模数,使顶圆直径、齿距和M值的绝对值小于 3.4E+38。</source>
+        <translation>A result is out of range. Enter a reference diameter and a module of smaller magnitude, so that the tip diameter, the pitches and the M value stay below 3.4E+38.</translation>
+    </message>
+    <message>
+        <source>换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸。</source>
+        <translation>The converted size is out of range. Enter a size in inches whose magnitude is below 1.3E+37.</translation>
+    </message>
+    <message>
+        <source>换算结果超出了数值范围。请输入绝对值小于 1.3E+37 的英寸尺寸,两个尺寸之差的绝对值也须小于 1.3E+37。</source>
+        <translation>The converted size is out of range. Enter sizes in inches whose magnitude is below 1.3E+37, and whose difference is below 1.3E+37 as well.</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>找不到 &quot;%1&quot;</source>
+        <translation>Cannot find &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>
