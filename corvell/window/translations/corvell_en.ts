@@ -150,4 +150,95 @@
         <translation>Enter a number, for example 80 or -500; a sign, a decimal point (.) and an exponent (as in 1.5E3) are allowed, and blanks before and after.</translation>
     </message>
 </context>
+<context>
+    <name>corvell::window::Results</name>
+    <message>
+        <source>弯矩 M</source>
+        <translation>Bending moment M</translation>
+    </message>
+    <message>
+        <source>翼缘中心距 L</source>
+        <translation>Flange centre distance L</translation>
+    </message>
+    <message>
+        <source>第一排内侧螺栓距离 e1</source>
+        <translation>First inner bolt row e1</translation>
+    </message>
+    <message>
+        <source>第二排内侧螺栓距离 e2</source>
+        <translation>Second inner bolt row e2</translation>
+    </message>
+    <message>
+        <source>外侧螺栓距离 ef</source>
+        <translation>Outer bolt row ef</translation>
+    </message>
+    <message>
+        <source>螺栓至腹板距离 ew</source>
+        <translation>Bolt to web ew</translation>
+    </message>
+    <message>
+        <source>端板宽度 b</source>
+        <translation>End plate width b</translation>
+    </message>
+    <message>
+        <source>螺栓拉力 Nt</source>
+        <translation>Bolt tension Nt</translation>
+    </message>
+    <message>
+        <source>板厚</source>
+        <translation>Plate thickness</translation>
+    </message>
+    <message>
+        <source>端板螺栓计算</source>
+        <translation>End-plate bolt calculation</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>外伸端板连接：螺栓拉力与端板厚度</source>
+        <translation>Extended end-plate connection: bolt tension and plate thickness</translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>另存为 PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>另存为 PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+</context>
 </TS>
