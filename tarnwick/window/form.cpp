@@ -132,8 +132,6 @@ int cursorAfterReformat(const QString& before, int cursor, const QString& after)
 
 }  // namespace
 
-Output::Output(const char* field, float value) : field(field), text(fields::writeNumber(value)) {}
-Output::Output(const char* field, double value) : field(field), text(fields::writeNumber(value)) {}
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -319,9 +317,9 @@ void Form::setText(const char* field, const QString& text)
         edit->setText(text);
 }
 
-void Form::write(std::initializer_list<Output> outputs)
+void Form::write(const std::vector<report::Output>& outputs)
 {
-    for (const Output& out : outputs)
+    for (const report::Output& out : outputs)
         setText(out.field, QString::fromStdString(out.text));
 }
 

@@ -7,12 +7,12 @@
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "report/outputs.h"
 #include "threads/lead_angle.h"
 #include "window/controls.h"
 
@@ -20,15 +20,6 @@ class QTabWidget;
 class QLineEdit;
 
 namespace tarnwick::window {
-
-// One result for a field: the WriteNumber text of its value, 7 significant digits for a
-// Single (float) and 15 for a double.
-struct Output {
-    Output(const char* field, float value);
-    Output(const char* field, double value);
-    const char* field;
-    std::string text;
-};
 
 class Form : public QWidget {
 public:
@@ -44,7 +35,7 @@ public:
     bool isSelected(const char* option) const;
 
     // Writes every output in the given order; each formatted field takes its pattern at once.
-    void write(std::initializer_list<Output> outputs);
+    void write(const std::vector<report::Output>& outputs);
     void setText(const char* field, const QString& text);
     // Each M value field's tooltip and accessible description: its lead angle, the correction
     // and the corrected M value; emptied where the M value means nothing.

@@ -184,17 +184,7 @@ void compute(Form& form)
     if (!out)
         return form.refuse(kAcmeTab, out.failure().message);
     const Result& r = *out;
-    form.write({{"txtmad1a", r.txtmad1a},   {"txtMad2a", r.txtMad2a},   {"txtMad3a", r.txtMad3a},
-                {"txtMad4a", r.txtMad4a},   {"txtPat1a", r.txtPat1a},   {"txtPat2a", r.txtPat2a},
-                {"txtPat3a", r.txtPat3a},   {"txtPat4a", r.txtPat4a},   {"txtmin1a", r.txtmin1a},
-                {"txtmin2a", r.txtmin2a},   {"txtmin3a", r.txtmin3a},   {"txtmin4a", r.txtmin4a},
-                {"txtwy7", r.txtwy7},       {"txtwx7", r.txtwx7},       {"txtin1a", r.txtin1a},
-                {"txtin2a", r.txtin2a},     {"txtin3a", r.txtin3a},     {"txtin4a", r.txtin4a},
-                {"txtinst1a", r.txtinst1a}, {"txtinst2a", r.txtinst2a}, {"txtinst3a", r.txtinst3a},
-                {"txtinst4a", r.txtinst4a}, {"txtins1a", r.txtins1a},   {"txtins2a", r.txtins2a},
-                {"txtins3a", r.txtins3a},   {"txtins4a", r.txtins4a},   {"txtwy8", r.txtwy8},
-                {"txtwx8", r.txtwx8},       {"txtPD1a", r.txtPD1a},     {"txtPiDa", r.txtPiDa},
-                {"txtPiD1a", r.txtPiD1a}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 

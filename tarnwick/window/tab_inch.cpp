@@ -109,10 +109,7 @@ void compute(Form& form)
     if (!out)
         return form.refuse(kInchTab, out.failure().message);
     const Result& r = *out;
-    form.write({{"txtMdn300", r.txtMdn300}, {"txtPt300", r.txtPt300},   {"txtwy100", r.txtwy100},
-                {"txtwx100", r.txtwx100},   {"txtin300", r.txtin300},   {"txtns300", r.txtns300},
-                {"txtwy200", r.txtwy200},   {"txtwx200", r.txtwx200},   {"txtD", r.txtD},
-                {"txtPDn00", r.txtPDn00},   {"txtPi00", r.txtPi00}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 

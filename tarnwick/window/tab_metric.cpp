@@ -135,14 +135,7 @@ void compute(Form& form)
     if (!out)
         return form.refuse(kMetricTab, out.failure().message);
     const Result& r = *out;
-    form.write({{"txtPiD", r.txtPiD},     {"txtPiD1", r.txtPiD1},   {"txtPiD2", r.txtPiD2},
-                {"txtmad1", r.txtmad1},   {"txtMad3", r.txtMad3},   {"txtMad4", r.txtMad4},
-                {"txtPat1", r.txtPat1},   {"txtPat3", r.txtPat3},   {"txtPat4", r.txtPat4},
-                {"txtPD1", r.txtPD1},     {"txtpd0", r.txtpd0},     {"txtinst1", r.txtinst1},
-                {"txtinst4", r.txtinst4}, {"txtins1", r.txtins1},   {"txtPD5", r.txtPD5},
-                {"txtPD6", r.txtPD6},     {"txtPD7", r.txtPD7},     {"txtins4", r.txtins4},
-                {"txtwy3", r.txtwy3},     {"txtwy4", r.txtwy4},     {"txtwx3", r.txtwx3},
-                {"txtwx4", r.txtwx4}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 

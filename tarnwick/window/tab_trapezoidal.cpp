@@ -140,12 +140,7 @@ void compute(Form& form)
     if (!out)
         return form.refuse(kTrapezoidalTab, out.failure().message);
     const Result& r = *out;
-    form.write({{"txtmad1t", r.txtmad1t},   {"txtMad4t", r.txtMad4t},   {"txtPat1t", r.txtPat1t},
-                {"txtZ", r.txtZ},           {"txtPat4t", r.txtPat4t},   {"txtwy5", r.txtwy5},
-                {"txtwx5", r.txtwx5},       {"txtinst1t", r.txtinst1t}, {"txtinst4t", r.txtinst4t},
-                {"txtins1t", r.txtins1t},   {"txtins4t", r.txtins4t},   {"txtwy6", r.txtwy6},
-                {"txtwx6", r.txtwx6},       {"txtPD1t", r.txtPD1t},     {"txtPiDt", r.txtPiDt},
-                {"txtText100", r.txtText100}, {"txtPiD1t", r.txtPiD1t}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 

@@ -153,14 +153,7 @@ void compute(Form& form)
     if (!out)
         return form.refuse(kUnifiedTab, out.failure().message);
     const Result& r = *out;
-    form.write({{"txtmdn1", r.txtmdn1}, {"txtMdn2", r.txtMdn2}, {"txtMdn3", r.txtMdn3},
-                {"txtMdn4", r.txtMdn4}, {"txtPt1", r.txtPt1},   {"txtPt2", r.txtPt2},
-                {"txtPt3", r.txtPt3},   {"txtPt4", r.txtPt4},   {"txtwy1", r.txtwy1},
-                {"txtwx1", r.txtwx1},   {"txtin1", r.txtin1},   {"txtin2", r.txtin2},
-                {"txtin3", r.txtin3},   {"txtin4", r.txtin4},   {"txtns1", r.txtns1},
-                {"txtns2", r.txtns2},   {"txtns3", r.txtns3},   {"txtns4", r.txtns4},
-                {"txtwy2", r.txtwy2},   {"txtwx2", r.txtwx2},   {"txtPDn", r.txtPDn},
-                {"txtPi", r.txtPi},     {"txtPi1", r.txtPi1}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 

@@ -120,9 +120,7 @@ void computeWorm(Form& form)
     if (!out)
         return form.refuse(kWormTab, out.failure().message);
     const threads::worm::Result& r = *out;
-    form.write({{"txtde1", r.txtde1}, {"txtdi1", r.txtdi1}, {"txtText1", r.txtText1},
-                {"txttn", r.txttn},   {"txtan", r.txtan},   {"txtq", r.txtq},
-                {"txtF", r.txtF},     {"txtd0", r.txtd0},   {"txtm5", r.txtm5}});
+    form.write(report::outputs(r));
     form.describeLeadAngle(threads::lead::corrections(input, r));
 }
 
@@ -137,7 +135,7 @@ void convertSize(Form& form)
     const auto out = tools::convertSize(input);
     if (!out)
         return form.refuse(kWormTab, out.failure().message);
-    form.write({{"txtText2000", out->txtText2000}});
+    form.write(report::outputs(*out));
 }
 
 void convertLimits(Form& form)
@@ -153,8 +151,7 @@ void convertLimits(Form& form)
     if (!out)
         return form.refuse(kWormTab, out.failure().message);
     const tools::LimitsResult& r = *out;
-    form.write({{"txtwys3", r.txtwys3}, {"txtwys4", r.txtwys4}, {"txtwys5", r.txtwys5},
-                {"txtwys6", r.txtwys6}, {"txtwys7", r.txtwys7}, {"txtwys8", r.txtwys8}});
+    form.write(report::outputs(r));
 }
 
 void connectTab(Form& form)
