@@ -13,6 +13,7 @@
 
 #include "cli/calculate.h"
 #include "cli/glossary_lookup.h"
+#include "tools/glossary.h"
 #include "cli/records.h"
 #include "cli/writers.h"
 #include "tools/glossary_search.h"
@@ -323,7 +324,7 @@ int lookUp(const std::string& query, const std::string& formatText, std::ostream
         throw UsageError{"glossary: QUERY is empty; give a word to look up, e.g. bolt"};
     const std::vector<Stop> stops = glossaryStops(query);
     if (stops.empty()) {
-        err << toUtf8(tools::notFoundMessage(toUtf16(query))) << '\n';
+        err << tools::toUtf8(tools::notFoundMessage(tools::toUtf16(query))) << '\n';
         return kExitRefused;
     }
     if (format == Format::Csv || format == Format::Tsv) {

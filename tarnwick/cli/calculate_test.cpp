@@ -74,18 +74,19 @@ TEST(Calculate, LeavesTheMeasurementOutWithoutAWireOnly)
 }  // namespace
 
 #include "cli/glossary_lookup.h"
+#include "tools/glossary.h"
 
 namespace {
 
 TEST(GlossaryText, ConvertsBetweenTheFieldsUnitsAndUtf8)
 {
     const std::string text = "螺母 nuts \xF0\x9F\x94\xA9";  // a character beyond the BMP: a surrogate pair
-    const std::u16string units = cli::toUtf16(text);
+    const std::u16string units = tools::toUtf16(text);
     EXPECT_EQ(units.size(), 10u);
-    EXPECT_EQ(cli::toUtf8(units), text);
+    EXPECT_EQ(tools::toUtf8(units), text);
     // A stray byte, an overlong form and an encoded surrogate: a replacement character a byte.
-    EXPECT_EQ(cli::toUtf16("a\xFF" "b\xC0\xAF" "\xED\xA0\x80"), u"a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
-    EXPECT_EQ(cli::toUtf8(u"\xD800x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(tools::toUtf16("a\xFF" "b\xC0\xAF" "\xED\xA0\x80"), u"a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(tools::toUtf8(u"\xD800x"), "\xEF\xBF\xBDx");
 }
 
 TEST(GlossaryText, StopsCarryTheirContext)
@@ -94,8 +95,8 @@ TEST(GlossaryText, StopsCarryTheirContext)
     ASSERT_FALSE(stops.empty());
     for (const cli::Stop& stop : stops) {
         EXPECT_EQ(stop.match, "螺母");
-        EXPECT_LE(cli::toUtf16(stop.before).size(), 5u);
-        EXPECT_LE(cli::toUtf16(stop.after).size(), 5u);
+        EXPECT_LE(tools::toUtf16(stop.before).size(), 5u);
+        EXPECT_LE(tools::toUtf16(stop.after).size(), 5u);
         EXPECT_EQ(stop.before.find('\n'), std::string::npos);
     }
     for (std::size_t i = 1; i < stops.size(); ++i)

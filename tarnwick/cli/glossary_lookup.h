@@ -15,7 +15,4 @@ struct Stop {
 // characters on each side.
 std::vector<Stop> glossaryStops(std::string_view query, int context = 30);
 
-std::u16string toUtf16(std::string_view utf8);  // an invalid byte becomes U+FFFD
-std::string toUtf8(std::u16string_view utf16);
-
 }  // namespace tarnwick::cli

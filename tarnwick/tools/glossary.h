@@ -12,4 +12,9 @@ std::string_view glossaryText();
 // The same text in UTF-16 code units, the units a text field counts its positions in.
 std::u16string glossaryTextUtf16();
 
+// UTF-8 to the field's UTF-16 code units and back; a byte that is not UTF-8, or a lone
+// surrogate, becomes U+FFFD.
+std::u16string toUtf16(std::string_view utf8);
+std::string toUtf8(std::u16string_view utf16);
+
 }  // namespace tarnwick::tools
