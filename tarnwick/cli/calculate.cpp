@@ -298,8 +298,8 @@ Answer calculate(const Request& request)
             continue;
         if (row.figure != report::Figure::Field) {
             if (const auto figures = leadAngleOf(computed.leadAngles, row.field))
-                answer.results.push_back({&row, report::leadText(row, *figures),
-                                          fields::writeNumber(report::leadValue(row, *figures))});
+                answer.results.push_back({&row, report::leadText(row, *figures), {},
+                                          report::leadValue(row, *figures)});
             continue;
         }
         if (at[i] >= computed.outputs.size())
@@ -313,6 +313,8 @@ Answer calculate(const Request& request)
 
 double Shown::value() const
 {
+    if (figure)
+        return *figure;
     return std::strtod(written.c_str(), nullptr);
 }
 

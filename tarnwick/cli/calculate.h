@@ -23,7 +23,9 @@ struct Shown {
     const report::Row* row;
     std::string text;     // as the field shows it, leading blank included
     std::string written;  // WriteNumber's text, before the display pattern
-    double value() const;  // the figure written: 7 significant digits for a Single, 15 for a double
+    std::optional<double> figure = {};  // a figure no field holds: the lead-angle rows'
+    // The figure written: 7 significant digits for a Single, 15 for a double; or `figure`.
+    double value() const;
 };
 
 struct Answer {

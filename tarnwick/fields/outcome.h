@@ -19,9 +19,11 @@ inline constexpr char kTooLargeText[] =
 
 inline Failure tooLarge(std::string_view label)
 {
-    std::string text = kTooLargeText;
-    text.replace(text.find("%1"), 2, label);
-    return Failure{text};
+    const std::string_view text = kTooLargeText;
+    const std::size_t at = text.find("%1");
+    std::string message(text.substr(0, at));
+    message.append(label).append(text.substr(at + 2));
+    return Failure{std::move(message)};
 }
 
 template <class Result>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace tarnwick::threads::lead {
@@ -55,12 +56,43 @@ struct Flank {
     };
     Contact contact(double R) const
     {
+        if (const auto theta = newtonContact(R)) {
+            const Nearest n = nearestAt(R, *theta);
+            return {*theta, n.r, std::sqrt(n.distanceSquared)};
+        }
         constexpr double kRange = kPi / 2;
         std::uintmax_t iterations = 200;
         const auto [theta, distanceSquared] = boost::math::tools::brent_find_minima(
             [&](double th) { return nearestAt(R, th).distanceSquared; }, -kRange, kRange,
             std::numeric_limits<double>::digits / 2, iterations);
         return {theta, nearestAt(R, theta).r, std::sqrt(distanceSquared)};
+    }
+
+    // The same nearest section found fast: Newton's method on the derivative of the squared
+    // distance, which with the nearest r of each section (envelope) is
+    // g(θ) = R r sin θ + k (h(r) + k θ), from θ = 0. Nothing unless it settles on a minimum
+    // well inside the quarter turn, and the search above then takes over.
+    std::optional<double> newtonContact(double R) const
+    {
+        const double drdTheta0 = 1 / (1 + t * t);
+        double theta = 0;
+        for (int i = 0; i < 30; ++i) {
+            const double c = std::cos(theta);
+            const double s = std::sin(theta);
+            const double r = (R * c - t * (a + k * theta)) * drdTheta0;
+            const double dr = (-R * s - t * k) * drdTheta0;
+            const double g = R * r * s + k * (halfSpace(r) + k * theta);
+            const double slope = R * (dr * s + r * c) + k * (t * dr + k);
+            if (!(slope > 0))
+                return std::nullopt;
+            const double step = g / slope;
+            theta -= step;
+            if (!(std::abs(theta) < kPi / 4))
+                return std::nullopt;
+            if (std::abs(step) <= 1e-12 * (1 + std::abs(theta)))  // quadratic: the next is far below
+                return theta;
+        }
+        return std::nullopt;
     }
 };
 
