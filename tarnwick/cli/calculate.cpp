@@ -102,6 +102,18 @@ Computed take(const Input& input, const fields::Outcome<Result>& out, bool fourD
     return computed;
 }
 
+// The inputs the three inch tabs share, in the order their handlers read them: the size in
+// whole inches, numerator and denominator, the threads per inch and the wire.
+template <class Input>
+void readInchThread(Reader& in, Input& input)
+{
+    input.whole = in.single("whole");
+    input.numerator = in.single("numerator");
+    input.denominator = in.single("denominator");
+    input.tpi = in.single("tpi");
+    input.wire = in.number("wire");
+}
+
 Computed trapezoidal(const Request& request)
 {
     using namespace threads::trapezoidal;
@@ -140,11 +152,7 @@ Computed unified(const Request& request)
     using namespace threads::unified;
     Reader in(request);
     Input input{};
-    input.whole = in.single("whole");
-    input.numerator = in.single("numerator");
-    input.denominator = in.single("denominator");
-    input.tpi = in.single("tpi");
-    input.wire = in.number("wire");
+    readInchThread(in, input);
     if (!in.error().empty())
         return failed(in.error());
     constexpr Class kClasses[] = {Class::AB1, Class::AB2, Class::AB3};
@@ -158,11 +166,7 @@ Computed acme(const Request& request)
     using namespace threads::acme;
     Reader in(request);
     Input input{};
-    input.whole = in.single("whole");
-    input.numerator = in.single("numerator");
-    input.denominator = in.single("denominator");
-    input.tpi = in.single("tpi");
-    input.wire = in.number("wire");
+    readInchThread(in, input);
     if (!in.error().empty())
         return failed(in.error());
     constexpr Class kClasses[] = {Class::G2, Class::G3, Class::G4};
@@ -175,11 +179,7 @@ Computed inch55(const Request& request)
     using namespace threads::inch55;
     Reader in(request);
     Input input{};
-    input.whole = in.single("whole");
-    input.numerator = in.single("numerator");
-    input.denominator = in.single("denominator");
-    input.tpi = in.single("tpi");
-    input.wire = in.number("wire");
+    readInchThread(in, input);
     if (!in.error().empty())
         return failed(in.error());
     return take(input, compute(input));
