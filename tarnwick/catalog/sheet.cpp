@@ -89,6 +89,8 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
     };
     bool choicesPlaced = c.choices.empty();
     for (const Row& row : c.inputs) {
+        if (!inWindow(row))  // the window computes at its start value: nothing typed to show
+            continue;
         if (!choicesPlaced && std::string_view(row.key) == "wire") {
             placeChoices();
             choicesPlaced = true;
@@ -109,7 +111,7 @@ Typed typed(const Calculation& c, const Shown& shown)
 {
     Typed out;
     for (const Row& row : c.inputs)
-        out.texts.push_back(trimmed(shown.text(row.field)));
+        out.texts.push_back(inWindow(row) ? trimmed(shown.text(row.field)) : std::string(row.start));
     for (const Choice& choice : c.choices) {
         int index = 0;
         for (std::size_t i = 0; i < choice.options.size(); ++i)
