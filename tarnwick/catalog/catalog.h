@@ -55,7 +55,8 @@ enum class Figure { Field, LeadAngle, LeadCorrection, LeadCorrected };
 enum class Store { Single, Double };
 
 struct Row {
-    const char* field;  // the window's control name
+    const char* field;  // the window's control name; "" for an input the window does not have,
+                        // given on the command line only and at its start text in the window
     const char* key;    // stable name in CSV headers and JSON keys
     Group group;
     const char* zh;     // the line's label as the window has it, e.g. "中径"; an input's names it
@@ -68,6 +69,9 @@ struct Row {
     Store store = Store::Single;  // inputs only
     const char* start = "";       // inputs only: the text the field starts with
 };
+
+// The row has a field in the window; an input the command line alone gives has none.
+inline bool inWindow(const Row& row) { return *row.field != '\0'; }
 
 // One option of a class choice: its option button and its caption, which the command line
 // takes as the value too.

@@ -121,6 +121,14 @@ std::optional<Designation> designationFrom(const Calculation& c, std::span<const
         if (!(d.diameterMm > 0 && d.pitchMm > 0 && std::isfinite(d.diameterMm) && std::isfinite(d.pitchMm)))
             return std::nullopt;
         d.leadMm = d.pitchMm;
+        // A tab given its starts (the trapezoidal screw on the command line): lead = pitch × starts.
+        if (inputOf(c, "starts") >= 0) {
+            const double starts = number(c, texts, "starts");
+            if (!(whole(starts) && starts >= 1))
+                return std::nullopt;
+            d.starts = int(starts);
+            d.leadMm = d.pitchMm * starts;
+        }
     } else {
         const double w = number(c, texts, "whole"), n = number(c, texts, "numerator"),
                      den = number(c, texts, "denominator");
@@ -236,6 +244,7 @@ std::string designate(const Calculation& c, const Designation& d, std::span<std:
     if (how.kind == ThreadKind::metric || how.kind == ThreadKind::trapezoidal) {
         setText(texts, inputOf(c, "diameter"), standards::detail::shortDecimal(d.diameterMm));
         setText(texts, inputOf(c, "pitch"), standards::detail::shortDecimal(d.pitchMm));
+        setText(texts, inputOf(c, "starts"), integer(d.starts));
     } else {
         const standards::InchSize& size = d.size;
         setText(texts, inputOf(c, "whole"), size.whole > 0 ? integer(size.whole) : std::string());
@@ -260,8 +269,12 @@ std::string designationOf(const Calculation& c, std::span<const std::string> tex
                                   : given->size.inches() == d->size.inches() && given->threadsPerInch == d->threadsPerInch;
         if (sameSize) {
             d->hand = given->hand;
-            d->starts = given->starts;
-            d->leadMm = given->leadMm;
+            // Starts the inputs hold are theirs (given --starts over the designation's); the lead
+            // is then the designation's as written when the starts agree.
+            if (inputOf(c, "starts") < 0 || given->starts == d->starts) {
+                d->starts = given->starts;
+                d->leadMm = given->leadMm;
+            }
             d->size.gauge = given->size.gauge;
             if (!given->series.empty() && d->kind != ThreadKind::metric && d->kind != ThreadKind::trapezoidal)
                 d->series = given->series;

@@ -89,6 +89,8 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
     };
     bool choicesPlaced = c.choices.empty();
     for (const Row& row : c.inputs) {
+        if (!inWindow(row))  // the window computes at its start value: nothing typed to show
+            continue;
         if (!choicesPlaced && std::string_view(row.key) == "wire") {
             placeChoices();
             choicesPlaced = true;
@@ -109,7 +111,7 @@ Typed typed(const Calculation& c, const Shown& shown)
 {
     Typed out;
     for (const Row& row : c.inputs)
-        out.texts.push_back(trimmed(shown.text(row.field)));
+        out.texts.push_back(inWindow(row) ? trimmed(shown.text(row.field)) : std::string(row.start));
     for (const Choice& choice : c.choices) {
         int index = 0;
         for (std::size_t i = 0; i < choice.options.size(); ++i)
@@ -178,8 +180,11 @@ Sheet sheet(std::span<const Calculation* const> tab, Language language, const Sh
             }
             Line& line = place(*current, language == Language::Chinese ? row.zh : row.en, itemOf(*c, row, language, shown));
             for (std::size_t i = 0; i < extraRows.size(); ++i)
-                if (extraRows[i].group == Group::Table && extra.texts[i] && std::string_view(extraRows[i].field) == row.field)
+                if (extraRows[i].group == Group::Table && extra.texts[i] && std::string_view(extraRows[i].field) == row.field) {
                     (extraRows[i].part == Part::Max ? line.tableMax : line.tableMin) = *extra.texts[i];
+                    line.items.back().table = *extra.texts[i];  // the item just placed
+                    current->table = label(Group::Table, language);
+                }
         }
     }
     return out;
@@ -219,6 +224,10 @@ std::string plainText(const Sheet& sheet)
     out += '\n';
     for (const Section& section : sheet.sections) {
         appendCell(out, section.title);
+        if (!section.table.empty()) {
+            out += "\t\t\t";
+            appendCell(out, section.table);
+        }
         out += '\n';
         for (const Line& line : section.lines)
             for (const Item& item : line.items) {
@@ -227,6 +236,10 @@ std::string plainText(const Sheet& sheet)
                 appendCell(out, item.value);
                 out += '\t';
                 appendCell(out, item.unit);
+                if (!item.table.empty()) {
+                    out += '\t';
+                    appendCell(out, item.table);
+                }
                 out += '\n';
             }
     }
@@ -235,9 +248,15 @@ std::string plainText(const Sheet& sheet)
 
 std::string html(const Sheet& sheet)
 {
+    // GB/T 197's column, where any section has it.
+    const bool table = std::any_of(sheet.sections.begin(), sheet.sections.end(),
+                                   [](const Section& section) { return !section.table.empty(); });
+    const char* wide = table ? "<th colspan=\"4\"" : "<th colspan=\"3\"";
     std::string out =
         "<html><head><meta charset=\"utf-8\"></head><body>\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th colspan=\"3\">";
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
+    out += wide;
+    out += '>';
     appendEscaped(out, sheet.tab);
     if (!sheet.designation.empty()) {
         out += ' ';
@@ -245,8 +264,17 @@ std::string html(const Sheet& sheet)
     }
     out += "</th></tr>\n";
     for (const Section& section : sheet.sections) {
-        out += "<tr><th colspan=\"3\" align=\"left\">";
-        appendEscaped(out, section.title);
+        if (section.table.empty()) {
+            out += "<tr>";
+            out += wide;
+            out += " align=\"left\">";
+            appendEscaped(out, section.title);
+        } else {
+            out += "<tr><th colspan=\"3\" align=\"left\">";
+            appendEscaped(out, section.title);
+            out += "</th><th>";
+            appendEscaped(out, section.table);
+        }
         out += "</th></tr>\n";
         for (const Line& line : section.lines)
             for (const Item& item : line.items) {
@@ -256,6 +284,10 @@ std::string html(const Sheet& sheet)
                 appendEscaped(out, item.value);
                 out += "</td><td>";
                 appendEscaped(out, item.unit);
+                if (table) {
+                    out += "</td><td align=\"right\">";
+                    appendEscaped(out, item.table);
+                }
                 out += "</td></tr>\n";
             }
     }

@@ -33,6 +33,7 @@ struct Item {
     std::string unit;
     Part part = Part::Value;
     std::string measured = {};  // the sheet's measured column, where an inspection filled it
+    std::string table = {};     // GB/T 197's limit the field stands for, to 0.001 mm ("" where none)
 };
 
 // The fields that stand on one line of the window: a value and the limits or deviations
@@ -51,6 +52,9 @@ struct Line {
 struct Section {
     std::string title;  // the frame's caption, or "输入"
     std::vector<Line> lines;
+    // The heading of GB/T 197's column, "GB/T 197 极限尺寸", where a line of the section has a
+    // table limit; else empty.
+    std::string table = {};
 };
 
 struct Sheet {
@@ -70,9 +74,12 @@ Sheet sheet(std::span<const Calculation* const> tab, Language language, const Sh
 std::string designation(const Calculation& calculation, const Shown& shown);
 
 // The copy for a spreadsheet: the tab and designation on the first line, then each section's
-// title on a line of its own and one line per item, label TAB value TAB unit.
+// title on a line of its own and one line per item, label TAB value TAB unit. Where a section
+// has GB/T 197's limits, they stand in a fourth column: its heading after the section's title,
+// each limit on the line of the field it bounds (d max beside the upper deviation).
 std::string plainText(const Sheet& sheet);
-// The same as an HTML table, for word processors.
+// The same as an HTML table, for word processors; a fourth column where the sheet has table
+// limits.
 std::string html(const Sheet& sheet);
 
 }  // namespace tarnwick::catalog

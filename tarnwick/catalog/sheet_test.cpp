@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tarnwick::catalog {
 namespace {
@@ -163,9 +164,9 @@ TEST(Sheet, CopyKeepsEveryRowInItsCells)
         "螺距\t1. 75\tmm\n"
         "外螺纹公差带\t6g\t\n"
         "内螺纹公差带\t6H\t\n"
-        "外螺纹参数\n"
+        "外螺纹参数\t\t\tGB/T 197 极限尺寸\n"
         "大径\t12.00\tmm\n"
-        "大径 上偏差\t\tmm\n";
+        "大径 上偏差\t\tmm\t11.966\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("\n其次选用三针 M值 下偏差\t\tmm\n"), std::string::npos);
 
@@ -173,6 +174,54 @@ TEST(Sheet, CopyKeepsEveryRowInItsCells)
     EXPECT_NE(table.find("<td>Preferred wire</td><td align=\"right\">&lt;b&gt;</td><td>mm</td>"),
               std::string::npos);
     EXPECT_EQ(table.find("<b>"), std::string::npos);
+}
+
+// The copy gives GB/T 197's limits in a fourth column, headed where a section has them, each
+// limit on the line of the field it bounds; a tab without table limits copies three columns.
+TEST(Sheet, CopyGivesTheTableLimitsInAColumnOfTheirOwn)
+{
+    const Window window{{{"txtMD", "12"}, {"TXTTP", "1.75"}, {"txtmad1", "12.00"}, {"txtMad3", "-.03"},
+                         {"txtMad4", "-.29"}, {"txtinst1", "10.86"}, {"txtinst4", "+.20"}},
+                        {"Op2", "Op5"}};
+    const Calculation* metric[] = {&kMetric};
+    struct Case {
+        Language language;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {Language::Chinese,
+         {"输入\n公称直径\t12\tmm\n", "\n外螺纹参数\t\t\tGB/T 197 极限尺寸\n大径\t12.00\tmm\n大径 上偏差\t-.03\tmm\t11.966\n"
+                                     "大径 下偏差\t-.29\tmm\t11.701\n中径\t\tmm\n中径 上偏差\t\tmm\t10.829\n"
+                                     "中径 下偏差\t\tmm\t10.679\n牙形实际高度\t\tmm\n",
+          "\n内螺纹参数\t\t\tGB/T 197 极限尺寸\n中径\t10.86\tmm\t10.863\n中径 上偏差\t+.20\tmm\t11.063\n"
+          "小径\t\tmm\t10.106\n小径 上偏差\t\tmm\t10.441\n"}},
+        {Language::English,
+         {"\nExternal thread\t\t\tGB/T 197 limits of size\nMajor dia.\t12.00\tmm\n"
+          "Major dia. upper dev.\t-.03\tmm\t11.966\n",
+          "\nInternal thread\t\t\tGB/T 197 limits of size\nPitch dia.\t10.86\tmm\t10.863\n"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = plainText(sheet(metric, c.language, window.shown()));
+        for (const std::string& lines : c.lines)
+            EXPECT_NE(text.find(lines), std::string::npos) << lines << "\nin\n" << text;
+    }
+    const std::string table = html(sheet(metric, Language::Chinese, window.shown()));
+    for (const char* cells :
+         {"<tr><th colspan=\"4\">米制普通螺纹 M12×1.75-6H/6g</th></tr>", "<tr><th colspan=\"4\" align=\"left\">输入</th></tr>",
+          "<tr><th colspan=\"3\" align=\"left\">外螺纹参数</th><th>GB/T 197 极限尺寸</th></tr>",
+          "<tr><td>大径 上偏差</td><td align=\"right\">-.03</td><td>mm</td><td align=\"right\">11.966</td></tr>",
+          "<tr><td>大径</td><td align=\"right\">12.00</td><td>mm</td><td align=\"right\"></td></tr>"})
+        EXPECT_NE(table.find(cells), std::string::npos) << cells << "\nin\n" << table;
+
+    // Another tab, or a class the table does not define for the size: three columns as before.
+    const Calculation* trapezoidal[] = {&kTrapezoidal};
+    const Window tr40{{{"txtMD1", "40"}, {"TXTTP1", "7"}}, {"Op7e", "Op7HH"}};
+    const Window m1{{{"txtMD", "1"}, {"TXTTP", "0.25"}}, {"Op1", "Op5"}};  // 6f, 6H
+    for (const std::string& copied :
+         {plainText(sheet(trapezoidal, Language::Chinese, tr40.shown())), plainText(sheet(metric, Language::Chinese, m1.shown())),
+          html(sheet(trapezoidal, Language::Chinese, tr40.shown())), html(sheet(metric, Language::Chinese, m1.shown()))}) {
+        EXPECT_EQ(copied.find("GB/T 197"), std::string::npos) << copied;
+        EXPECT_EQ(copied.find("colspan=\"4\""), std::string::npos) << copied;
+    }
 }
 
 }  // namespace

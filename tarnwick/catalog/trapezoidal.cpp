@@ -13,6 +13,9 @@ constexpr Row kTrapezoidalInputs[] = {
     {"txtMD1", "diameter", G::Input, COMMON_TR_NOOP("Spoken", "公称直径"), "Nominal dia."},
     {"TXTTP1", "pitch", G::Input, COMMON_TR_NOOP("Spoken", "螺距"), "Pitch"},
     {"txtPD0t", "wire", G::Input, COMMON_TR_NOOP("Spoken", "选择三针"), "Wire", P::Value, U::Mm, kRaw, F::Field, Store::Double},
+    // The tab computes a single-start screw; a multi-start one (Tr40×14(P7)) is given its starts
+    // on the command line, for the lead of its helix.
+    {"", "starts", G::Input, COMMON_TR_NOOP("Spoken", "头数"), "Starts", P::Value, U::None, kRaw, F::Field, Store::Single, "1"},
 };
 constexpr Option kTrapezoidalExternal[] = {{"Op7h", "7h"}, {"Op7e", "7e"}, {"Op8e", "8e"}, {"Op8c", "8c"}};
 constexpr Option kTrapezoidalInternal[] = {{"Op7HH", "7H"}, {"Op8H", "8H"}};
@@ -52,6 +55,7 @@ Run compute(const Read& read)
     input.wire = read.number(2);
     input.external = read.choice(0, {External::h7, External::e7, External::e8, External::c8});
     input.internal = read.choice(1, {Internal::H7, Internal::H8});
+    input.starts = read.single(3);
     const auto out = threads::trapezoidal::compute(input);
     if (!out)
         return refused(out.failure());

@@ -353,6 +353,8 @@ TEST(App, ImpossibleGeometryIsRefused)
         {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "1.5"}, "--starts: \"1.5\" is not a whole number of 1 or more\n"},
         {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "0"}, "--starts: \"0\" is not a whole number of 1 or more\n"},
         {{"worm", "--diameter", "-22.4", "--module", "2", "--starts", "1"}, "--diameter: \"-22.4\" must be greater than 0\n"},
+        {{"trapezoidal", "--diameter", "40", "--pitch", "7", "--starts", "0"}, "--starts: \"0\" is not a whole number of 1 or more\n"},
+        {{"trapezoidal", "--thread", "Tr40x14(P7)", "--starts", "1.5"}, "--starts: \"1.5\" is not a whole number of 1 or more\n"},
         {{"unified", "--numerator", "3", "--tpi", "16"}, "--denominator: the fraction \"3\" has no denominator\n"},
         {{"unified", "--size", "1/16", "--tpi", "8"}, "--tpi: a pitch of 1/8 inch is larger than the size\n"},
         {{"inch55", "--size", "1/2", "--tpi", "-12"}, "--tpi: \"-12\" must be greater than 0\n"},

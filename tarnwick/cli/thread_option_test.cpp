@@ -2,9 +2,13 @@
 // and classes, and the designation of what was computed comes back the standards' way.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tarnwick/cli/app.h"
 
@@ -46,10 +50,11 @@ TEST(ThreadOption, EveryFormReadsIntoTheInputsAndIsWrittenBack)
         {"metric", "M12×1.25-6g", R"j({"diameter":"12","pitch":"1.25","external":"6g","internal":"5H"})j", "M12×1.25-5H/6g"},
         {"metric", "m12 - 6H/6g", R"j({"diameter":"12","pitch":"1.75","external":"6g","internal":"6H"})j", "M12×1.75-6H/6g"},
         {"metric", "M16x1.5-7H", R"j({"diameter":"16","pitch":"1.5","external":"6f","internal":"7H"})j", "M16×1.5-7H/6f"},
-        {"trapezoidal", "Tr40x7-7e", R"j({"diameter":"40","pitch":"7","external":"7e","internal":"7H"})j", "Tr40×7-7H/7e"},
-        {"trapezoidal", "Tr40x14(P7)LH-7e", R"j({"diameter":"40","pitch":"7","external":"7e","internal":"7H"})j",
+        {"trapezoidal", "Tr40x7-7e", R"j({"diameter":"40","pitch":"7","starts":"1","external":"7e","internal":"7H"})j",
+         "Tr40×7-7H/7e"},
+        {"trapezoidal", "Tr40x14(P7)LH-7e", R"j({"diameter":"40","pitch":"7","starts":"2","external":"7e","internal":"7H"})j",
          "Tr40×14(P7)LH-7H/7e"},
-        {"trapezoidal", "TR 40 X 7 - 8H/8c", R"j({"diameter":"40","pitch":"7","external":"8c","internal":"8H"})j",
+        {"trapezoidal", "TR 40 X 7 - 8H/8c", R"j({"diameter":"40","pitch":"7","starts":"1","external":"8c","internal":"8H"})j",
          "Tr40×7-8H/8c"},
         {"unified", "1/4-20 UNC-2A", R"j({"whole":"","numerator":"1","denominator":"4","tpi":"20","class":"2A(B)"})j",
          "1/4-20 UNC-2B/2A"},
@@ -126,6 +131,62 @@ TEST(ThreadOption, ABatchTakesAThreadColumnAndMetricRowsShowTheTableLimitsBeside
     EXPECT_NE(ran.out.find(",M1×0.25-5H/6f,,,,,"), std::string::npos) << ran.out;
     EXPECT_NE(ran.err.find("line 3: "), std::string::npos) << ran.err;
     EXPECT_NE(ran.err.find("line 4: column thread: "), std::string::npos) << ran.err;
+}
+
+// A multi-start screw (Tr40×14(P7)) is computed with its pitch; its starts give the helix a
+// lead of starts × pitch, which only the lead-angle figures and the nut's balls see.
+TEST(ThreadOption, AMultiStartTrapezoidalScrewHasTheLeadOfItsStarts)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        double lead;              // mm
+        const char* correction;   // ΔM over the 3.58 mm wire, as shown
+        double ballsCorrection;   // the nut over two 3.58 mm balls against the plane formula, mm
+        const char* designation;
+    } cases[] = {
+        {"single start", {"--thread", "Tr40x7-7e"}, 7, "+0.024", -0.0245, "Tr40×7-7H/7e"},
+        {"P7, two starts", {"--thread", "Tr40x14(P7)-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)-7H/7e"},
+        {"left hand", {"--thread", "tr40x14(p7)lh-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)LH-7H/7e"},
+        {"starts as an option", {"--diameter", "40", "--pitch", "7", "--external", "7e", "--starts", "2"}, 14, "+0.094",
+         -0.0980, "Tr40×14(P7)-7H/7e"},
+        {"starts over the thread", {"--thread", "Tr40x7-7e", "--starts", "3"}, 21, "+0.209", -0.2212, "Tr40×21(P7)-7H/7e"},
+    };
+    const auto json = [](std::vector<const char*> args) {
+        args.insert(args.begin(), "trapezoidal");
+        args.insert(args.end(), {"--wire", "3.58", "--ball", "3.58", "--format", "json"});
+        const Ran ran = run(args);
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        return nlohmann::json::parse(ran.out);
+    };
+    const nlohmann::json single = json({"--thread", "Tr40x7-7e"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json line = json(c.args);
+        const nlohmann::json& results = line["results"];
+        EXPECT_EQ(results["designation"], c.designation);
+        // λ = atan(L / (π d2)) at the basic pitch diameter 36.5.
+        const double lambda = std::atan(c.lead / (std::numbers::pi * 36.5)) * 180 / std::numbers::pi;
+        EXPECT_NEAR(results["m_lead_angle"]["value"].get<double>(), lambda, 1e-9);
+        EXPECT_EQ(results["m_lead_correction"]["text"], c.correction);
+        EXPECT_NEAR(results["m_corrected"]["value"].get<double>(),
+                    results["m"]["value"].get<double>() + results["m_lead_correction"]["value"].get<double>(), 1e-5);
+        // D2 + (P/2) cot 15° - W (1 + 1/sin 15°), less what the helix lets the balls rise.
+        const double plane = 36.5 + 3.5 / std::tan(std::numbers::pi / 12) - 3.58 * (1 + 1 / std::sin(std::numbers::pi / 12));
+        EXPECT_NEAR(line["inspection"]["balls_basic"].get<double>() - plane, c.ballsCorrection, 0.0002);
+        // The tab's own figures do not see the lead.
+        for (const auto& [key, result] : single["results"].items())
+            if (key.find("lead") == std::string::npos && key != "m_corrected" && key != "designation") {
+                EXPECT_EQ(results[key], result) << key;
+            }
+    }
+    // A batch takes starts as a column, and refuses what is no whole number of 1 or more.
+    const Ran batch = run({"trapezoidal", "--batch", "-", "--format", "csv"}, "diameter,pitch,starts\n40,7,2\n40,7,1.5\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.out.find("\n2,40,7,2,7h,7H,"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(",Tr40×14(P7)-7H/7h,"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.err.find("line 3: column starts: \"1.5\" is not a whole number of 1 or more"), std::string::npos)
+        << batch.err;
 }
 
 }  // namespace

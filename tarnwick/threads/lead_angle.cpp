@@ -164,7 +164,8 @@ namespace {
 
 Correction correct(MValue of, double shownM, const Groove& groove)
 {
-    if (!(groove.wire > 0))
+    // No wire, nothing measured; no starts (a lead of 0 or less), no helix to measure.
+    if (!(groove.wire > 0) || !(groove.lead > 0))
         return {of, std::nullopt};
     const auto m = overWire(groove);
     if (!m)
@@ -173,18 +174,24 @@ Correction correct(MValue of, double shownM, const Groove& groove)
     return {of, Figures{m->leadAngle, delta, shownM + delta}};
 }
 
-// A single-start groove of the tab's pitch and flank angle.
+// A groove of the tab's pitch and flank angle with `starts` starts: lead L = P × starts.
+Groove helical(double E, double P, double starts, double angle, double wire)
+{
+    return {E, P, P * starts, angle, wire};
+}
+
 Groove singleStart(double E, double P, double angle, double wire)
 {
-    return {E, P, P, angle, wire};
+    return helical(E, P, 1, angle, wire);
 }
 
 }  // namespace
 
-// Trapezoidal 30°: the M value over the chosen wire at the basic pitch diameter d2.
+// Trapezoidal 30°: the M value over the chosen wire at the basic pitch diameter d2; a
+// multi-start screw (Tr40×14(P7)) has the lead of its starts.
 std::vector<Seat> grooves(const trapezoidal::Input& in, const trapezoidal::Result& r)
 {
-    return {{MValue::OverWire, singleStart(r.pitchDiameter, in.p, 30, in.wire)}};
+    return {{MValue::OverWire, helical(r.pitchDiameter, in.p, in.starts, 30, in.wire)}};
 }
 
 // Metric 60°: both table wires of the pitch; a pitch with no second-choice wire has none.
@@ -216,8 +223,7 @@ std::vector<Seat> grooves(const inch55::Input& in, const inch55::Result& r)
 // reference diameter; the three-wire size of its module table.
 std::vector<Seat> grooves(const worm::Input& in, const worm::Result& r)
 {
-    const double P = kPi * double(in.m);
-    return {{MValue::OverWire, {double(in.d1), P, P * double(in.z1), 40, r.wire}}};
+    return {{MValue::OverWire, helical(double(in.d1), kPi * double(in.m), in.z1, 40, r.wire)}};
 }
 
 namespace {
@@ -260,11 +266,8 @@ std::vector<Correction> corrections(const inch55::Input& in, const inch55::Resul
     return correctAll(in, r, {r.m});
 }
 
-// No starts, no helix to measure.
 std::vector<Correction> corrections(const worm::Input& in, const worm::Result& r)
 {
-    if (!(in.z1 > 0))
-        return {{MValue::OverWire, std::nullopt}};
     return correctAll(in, r, {r.m});
 }
 

@@ -14,6 +14,7 @@ struct Input {
     double wire;  // chosen wire diameter, mm; 0 with none chosen
     External external;
     Internal internal;
+    float starts = 1;  // number of starts: only the helix (lead = pitch × starts) depends on it
 };
 
 // Every result as it is written out: each one a Single. Deviations in mm, signed.

@@ -390,7 +390,8 @@ void Form::orderTabStops(const TabSpec& tab, QWidget& page)
         QWidget* button = control(QString::fromUtf8(calculation->button));
         QList<QWidget*> reads;
         for (const catalog::Row& input : calculation->inputs)
-            reads.append(control(QString::fromUtf8(input.field)));
+            if (catalog::inWindow(input))
+                reads.append(control(QString::fromUtf8(input.field)));
         for (const catalog::Choice& choice : calculation->choices)
             for (const catalog::Option& option : choice.options)
                 reads.append(control(QString::fromUtf8(option.field)));
@@ -518,7 +519,7 @@ Form::Typed Form::typed(const catalog::Calculation& calculation) const
     Typed typed;
     std::vector<std::string>& texts = typed.texts;
     for (const catalog::Row& input : calculation.inputs)
-        texts.push_back(text(input.field).toStdString());
+        texts.push_back(catalog::inWindow(input) ? text(input.field).toStdString() : std::string(input.start));
     // The buttons of a group are tested in order; exactly one is selected.
     std::vector<int>& choices = typed.choices;
     for (const catalog::Choice& choice : calculation.choices) {

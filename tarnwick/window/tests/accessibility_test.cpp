@@ -234,7 +234,8 @@ private slots:
             showTab(*m_form, calculation->tab);
             QSet<QWidget*> reads;
             for (const tarnwick::catalog::Row& input : calculation->inputs)
-                reads.insert(find(*m_form, input.field));
+                if (tarnwick::catalog::inWindow(input))
+                    reads.insert(find(*m_form, input.field));
             for (const tarnwick::catalog::Choice& choice : calculation->choices)
                 for (const tarnwick::catalog::Option& option : choice.options)
                     reads.insert(find(*m_form, option.field));

@@ -55,6 +55,9 @@ private slots:
             const TabSpec& tab = tabOf(*c);
             for (const auto rows : {c->inputs, c->results})
                 for (const catalog::Row& row : rows) {
+                    // An input the command line alone gives has no field; every result has one.
+                    if (rows.data() == c->inputs.data() && !catalog::inWindow(row))
+                        continue;
                     const Control* control = controlOf(tab, row.field);
                     QVERIFY2(control, row.field);
                     described[&tab].insert(row.field);
