@@ -63,6 +63,10 @@ bool match(std::string_view pattern, std::size_t p, std::string_view text, std::
     return false;
 }
 
+// How deep messages nest, and more: "第 %1 行：%2" around "%1 列：…" around a refusal around a
+// name.
+constexpr int kDepth = 5;
+
 // The pattern's own text: everything but its markers.
 std::size_t literalSize(std::string_view pattern)
 {
@@ -112,9 +116,12 @@ English::Reading English::read(std::string_view text, int depth) const
             const std::size_t first = nextMarker(row.source, 0);
             if (first == std::string_view::npos || !text.starts_with(row.source.substr(0, first)))
                 continue;
-            // A pattern of markers alone would match anything.
+            // A pattern of markers alone would match anything. One that only joins two texts
+            // ("%1：%2") is read at the top of the text alone: below, its arguments are what a
+            // user typed, a value such as "1，5", kept as typed.
             const std::size_t literal = literalSize(row.source);
-            if (literal == 0)
+            const bool joins = first == 0 && row.source.size() >= 2 && markerAt(row.source, row.source.size() - 2) > 0;
+            if (literal == 0 || (joins && depth < kDepth))
                 continue;
             const auto arguments = unfill(row.source, text);
             if (!arguments)
@@ -136,7 +143,7 @@ English::Reading English::read(std::string_view text, int depth) const
     if (const std::size_t stop = text.find(kFullStop); stop != std::string_view::npos) {
         Reading first = read(text.substr(0, stop + 3), depth);
         const Reading rest = read(text.substr(stop + kFullStop.size()), depth);
-        if (first.covered + rest.covered + 1 > best.covered)
+        if (first.covered + rest.covered > 0 && first.covered + rest.covered + 1 > best.covered)
             best = {first.text + ' ' + rest.text, first.covered + rest.covered + 1};
     }
     return best;
@@ -144,7 +151,7 @@ English::Reading English::read(std::string_view text, int depth) const
 
 std::string English::translate(std::string_view text) const
 {
-    return read(text, 5).text;
+    return read(text, kDepth).text;
 }
 
 std::string English::in(Language language, std::string_view text) const
