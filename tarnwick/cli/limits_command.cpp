@@ -188,7 +188,9 @@ void addLimitsCommand(CLI::App& app, LimitsCommand& command)
     sub.add_option("THREAD", command.thread,
                    "the designation with its class or fit: M12x1.75-6H/6g, M12-6g (coarse pitch), M12x1.25-4h6h, M16-6H");
     sub.add_option("--format", command.format, "table (default), csv, tsv or json");
-    sub.add_option("--lang", command.lang, "labels of the table: zh (default) or en");
+    sub.add_option("--lang", command.lang,
+                   "language of labels and messages: zh or en; by default the locale's (Chinese when it is Chinese, "
+                   "C or unset, else English)");
     command.batchOption = sub.add_option("--batch", command.batch,
                                          "CSV or TSV file (- for standard input) with a header row: thread");
     sub.footer("Keys: d_max d_min d2_max d2_min (external), D2_min D2_max D1_min D1_max D_min (internal), in mm.\n"
