@@ -100,10 +100,20 @@ std::optional<std::string_view> English::findAnywhere(std::string_view source) c
     return std::nullopt;
 }
 
-English::Reading English::read(std::string_view text, int depth) const
+English::Reading English::read(std::string_view text, int depth, Memo& memo) const
 {
     if (const auto english = findAnywhere(text))
         return {std::string(*english), text.size()};
+    const auto key = std::make_pair(std::string(text), depth);
+    if (const auto done = memo.find(key); done != memo.end())
+        return done->second;
+    Reading best = readAnew(text, depth, memo);
+    memo.emplace(key, best);
+    return best;
+}
+
+English::Reading English::readAnew(std::string_view text, int depth, Memo& memo) const
+{
     Reading best{std::string(text), 0};
     // Messages nest a few deep ("第 %1 行：%2" around "%1 列：…" around a refusal around a
     // name); the bounds keep a long or odd text typed by the user from costing much.
@@ -129,7 +139,7 @@ English::Reading English::read(std::string_view text, int depth) const
             std::size_t covered = literal;
             std::vector<std::string> translated;
             for (const std::string& argument : *arguments) {
-                Reading part = read(argument, depth - 1);
+                Reading part = read(argument, depth - 1, memo);
                 covered += part.covered;
                 translated.push_back(std::move(part.text));
             }
@@ -141,8 +151,8 @@ English::Reading English::read(std::string_view text, int depth) const
     // Two refusals told one after the other.
     constexpr std::string_view kFullStop = "\xE3\x80\x82 ";  // "。 "
     if (const std::size_t stop = text.find(kFullStop); stop != std::string_view::npos) {
-        Reading first = read(text.substr(0, stop + 3), depth);
-        const Reading rest = read(text.substr(stop + kFullStop.size()), depth);
+        Reading first = read(text.substr(0, stop + 3), depth, memo);
+        const Reading rest = read(text.substr(stop + kFullStop.size()), depth, memo);
         if (first.covered + rest.covered > 0 && first.covered + rest.covered + 1 > best.covered)
             best = {first.text + ' ' + rest.text, first.covered + rest.covered + 1};
     }
@@ -151,7 +161,8 @@ English::Reading English::read(std::string_view text, int depth) const
 
 std::string English::translate(std::string_view text) const
 {
-    return read(text, kDepth).text;
+    Memo memo;
+    return read(text, kDepth, memo).text;
 }
 
 std::string English::in(Language language, std::string_view text) const

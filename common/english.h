@@ -3,10 +3,12 @@
 // time from the program's .ts file (common/ts_table.py, common_add_english in CMake), looked
 // up by context and source text as QCoreApplication::translate looks up the compiled one.
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/language.h"
@@ -56,8 +58,12 @@ private:
         std::string text;
         std::size_t covered;
     };
+    // The readings already made in one translate(), by text and depth: the same argument comes
+    // up under several patterns.
+    using Memo = std::map<std::pair<std::string, int>, Reading, std::less<>>;
     std::optional<std::string_view> findAnywhere(std::string_view source) const;
-    Reading read(std::string_view text, int depth) const;
+    Reading read(std::string_view text, int depth, Memo& memo) const;
+    Reading readAnew(std::string_view text, int depth, Memo& memo) const;
 
     std::span<const Translation> m_table;
     const English* m_next;
