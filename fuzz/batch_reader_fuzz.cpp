@@ -23,14 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             last = record.line;
         }
     }
-    // The whole path: header, cells, the calculation and the CSV writer, with a wire column.
-    for (const char* command : {"metric", "unified"}) {
-        const char* argv[] = {"tarnwick-cli", command, "--batch", "-", "--format", "csv"};
-        std::istringstream in(text);
-        std::ostringstream out, err;
-        const int status = tarnwick::cli::run(6, argv, in, out, err);
-        if (status < 0 || status > 2)
-            std::abort();
-    }
+    // The whole path: header, cells, the calculation and the CSV writer, with a wire column;
+    // in English the refusals, which quote the cells, are read back into their English.
+    for (const char* command : {"metric", "unified"})
+        for (const char* lang : {"zh", "en"}) {
+            const char* argv[] = {"tarnwick-cli", command, "--batch", "-", "--format", "csv", "--lang", lang};
+            std::istringstream in(text);
+            std::ostringstream out, err;
+            const int status = tarnwick::cli::run(8, argv, in, out, err);
+            if (status < 0 || status > 2)
+                std::abort();
+        }
     return 0;
 }

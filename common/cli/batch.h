@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cli/records.h"
+#include "common/language.h"
 
 namespace common::cli {
 
@@ -26,6 +27,6 @@ private:
 };
 
 // The summary at the end of a batch, on standard error: "3 rows read, 2 computed, 1 refused".
-void summarize(std::ostream& err, long read, long refused);
+void summarize(std::ostream& err, long read, long refused, Language language);
 
 }  // namespace common::cli

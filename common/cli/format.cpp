@@ -6,6 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <unicode/uchar.h>
 
+#include "common/cli/messages.h"
+#include "common/tr.h"
+
 namespace common::cli {
 
 namespace {
@@ -15,11 +18,11 @@ namespace {
 std::string plainWrong(const CLI::App& app)
 {
     for (const std::string& extra : app.remaining())
-        return extra.starts_with("-") ? "unknown option " + extra.substr(0, extra.find('='))
-                                      : "unexpected argument \"" + extra + "\"";
+        return extra.starts_with("-") ? fill(kUnknownOptionText, {extra.substr(0, extra.find('='))})
+                                      : fill(COMMON_TR_NOOP("common::cli", "多余的参数“%1”"), {extra});
     for (const CLI::Option* option : app.get_options())
         if (option->count() > 1)
-            return option->get_name() + " given twice";
+            return fill(COMMON_TR_NOOP("common::cli", "%1 重复给出"), {option->get_name()});
     for (const CLI::App* sub : app.get_subcommands())
         if (std::string wrong = plainWrong(*sub); !wrong.empty())
             return wrong;
@@ -38,10 +41,17 @@ void prepare(CLI::App& app)
 std::optional<int> parseOptions(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
                                 std::ostream& err, std::string_view what)
 {
+    const Language language = languageOfArguments(argc, argv);
+    const auto tell = [&](const std::string& wrong) {
+        err << app.get_name() << ": " << english().in(language, wrong) << '\n'
+            << english().say(language, kRunHelpText,
+                             {app.get_name(), english().in(language, what)})
+            << '\n';
+    };
     try {
         app.parse(argc, argv);
         if (const std::string wrong = plainWrong(app); !wrong.empty()) {
-            err << app.get_name() << ": " << wrong << "\nRun " << app.get_name() << " --help for " << what << ".\n";
+            tell(wrong);
             return kExitUsage;
         }
     } catch (const CLI::CallForHelp& e) {
@@ -54,8 +64,13 @@ std::optional<int> parseOptions(CLI::App& app, int argc, const char* const* argv
         std::string message = e.what();
         // "--diameter: 1 required TEXT missing"
         if (const auto colon = message.find(": "); message.ends_with("missing") && message.starts_with("-"))
-            message = message.substr(0, colon) + " needs a value";
-        err << app.get_name() << ": " << message << "\nRun " << app.get_name() << " --help for " << what << ".\n";
+            message = fill(COMMON_TR_NOOP("common::cli", "%1 缺少值"), {message.substr(0, colon)});
+        else if (const auto excludes = message.find(" excludes "); excludes != std::string::npos)
+            message = fill(COMMON_TR_NOOP("common::cli", "%1 与 %2 不能同时给出"),
+                           {message.substr(0, excludes), message.substr(excludes + 10)});
+        else if (message == "A subcommand is required")
+            message = COMMON_TR_NOOP("common::cli", "缺少命令");
+        tell(message);
         return kExitUsage;
     }
     return std::nullopt;
@@ -78,7 +93,7 @@ Format formatOf(const std::string& text)
 {
     if (const auto format = parseFormat(text))
         return *format;
-    throw UsageError{"--format: \"" + text + "\" is not a format; accepted: table, csv, tsv, json"};
+    throw UsageError{fill(COMMON_TR_NOOP("common::cli", "--format：“%1”不是输出格式；可选：table, csv, tsv, json"), {text})};
 }
 
 Language languageOf(const std::string& text)
@@ -89,7 +104,7 @@ Language languageOf(const std::string& text)
         return Language::Chinese;
     if (text == "en")
         return Language::English;
-    throw UsageError{"--lang: \"" + text + "\" is not a language; accepted: zh, en"};
+    throw UsageError{fill(COMMON_TR_NOOP("common::cli", "--lang：“%1”不是语言；可选：zh, en"), {text})};
 }
 
 Language localeLanguage(const std::function<const char*(const char*)>& variable)

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "common/cli/format.h"
+#include "common/cli/messages.h"
+#include "common/tr.h"
 
 namespace common::cli {
 namespace {
@@ -17,7 +19,7 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 
 std::string reasonOf(int error)
 {
-    return error != 0 ? std::strerror(error) : "the output could not be written";
+    return error != 0 ? std::strerror(error) : COMMON_TR_NOOP("common::cli", "输出未能完整写入");
 }
 
 // The mode a new file gets: the one it replaces, or read-write as the umask allows.
@@ -102,7 +104,7 @@ Output::Output(const std::string& path, std::ostream& standard) : m_stream(&stan
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     m_fd = ::mkstemp(pattern.data());
     if (m_fd < 0)
-        throw WriteFailure{"cannot create a file in \"" + folder.string() + "\": " + reasonOf(errno)};
+        throw WriteFailure{fill(COMMON_TR_NOOP("common::cli", "无法在“%1”里建立文件：%2"), {folder.string(), reasonOf(errno)})};
     m_temporary = pattern;
     ::fchmod(m_fd, modeFor(path));
     m_buffer = std::make_unique<FdBuffer>(m_fd);
@@ -140,24 +142,30 @@ std::string Output::finish()
     if (::close(fd) != 0)
         return reasonOf(errno);
     if (::rename(m_temporary.c_str(), m_path.c_str()) != 0)
-        return "cannot put the file in place as \"" + m_path + "\": " + reasonOf(errno);
+        return fill(COMMON_TR_NOOP("common::cli", "无法把文件放到“%1”：%2"), {m_path, reasonOf(errno)});
     m_temporary.clear();
     return {};
 }
 
 int withOutput(const std::string& path, std::ostream& standard, std::ostream& err, std::string_view program,
-               const std::function<int(std::ostream&)>& body)
+               Language language, const std::function<int(std::ostream&)>& body)
 {
+    // The reason stays as the system gives it; our own words around it follow the language.
+    const auto tell = [&](const std::string& reason) {
+        err << program << ": "
+            << english().say(language, COMMON_TR_NOOP("common::cli", "写入出错：%1"), {english().in(language, reason)})
+            << '\n';
+    };
     try {
         Output output(path, standard);
         const int status = body(output.stream());
         if (const std::string reason = output.finish(); !reason.empty()) {
-            err << program << ": write error: " << reason << '\n';
+            tell(reason);
             return kExitWrite;
         }
         return status;
     } catch (const WriteFailure& e) {
-        err << program << ": write error: " << e.reason << '\n';
+        tell(e.reason);
         return kExitWrite;
     }
 }

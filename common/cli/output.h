@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
+
 namespace common::cli {
 
 // A buffered stream over a file descriptor that keeps the reason its first write failed.
@@ -59,9 +61,9 @@ struct WriteFailure {
 };
 
 // Runs `body` on the output of --output `path` (standard output for "" or "-") and finishes it.
-// A failed write is told on `err` as "<program>: write error: <reason>" and ends the run with
-// kExitWrite, whatever `body` returned.
+// A failed write is told on `err` in `language` as "<program>: write error: <reason>" and ends
+// the run with kExitWrite, whatever `body` returned.
 int withOutput(const std::string& path, std::ostream& standard, std::ostream& err, std::string_view program,
-               const std::function<int(std::ostream&)>& body);
+               Language language, const std::function<int(std::ostream&)>& body);
 
 }  // namespace common::cli

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/tr.h"
+
 namespace common::cli {
 namespace {
 
@@ -91,7 +93,7 @@ bool RecordReader::next(Record& record)
         if (!readLine(m_in, m_lineText, kMaxRowBytes, cut)) {
             // The end: a quoted field still open there never closed.
             if (csv_fini(&m_parser, onField, onRowEnd, this) != 0) {
-                m_ready.push_back(Record{m_rowStart, std::move(m_fields), "unclosed quote"});
+                m_ready.push_back(Record{m_rowStart, std::move(m_fields), COMMON_TR_NOOP("common::cli", "引号没有闭合")});
                 restart();
             }
             m_done = true;
@@ -100,7 +102,7 @@ bool RecordReader::next(Record& record)
         ++m_line;
         if (cut) {
             const long start = m_parser.pstate == kRowNotBegun ? m_line : m_rowStart;
-            m_ready.push_back(Record{start, std::move(m_fields), "a line longer than 1 MiB"});
+            m_ready.push_back(Record{start, std::move(m_fields), COMMON_TR_NOOP("common::cli", "一行超过 1 MiB")});
             restart();
             continue;
         }
@@ -123,7 +125,7 @@ bool RecordReader::next(Record& record)
         const std::size_t used = csv_parse(&m_parser, text.data(), text.size(), onField, onRowEnd, this);
         if (used != text.size()) {
             m_ready.push_back(Record{m_rowStart ? m_rowStart : m_line, std::move(m_fields),
-                                     "a quote inside a field that is not quoted, or text after a closing quote"});
+                                     COMMON_TR_NOOP("common::cli", "未加引号的字段里有引号，或闭合引号后还有文字")});
             restart();
             continue;
         }
@@ -131,7 +133,7 @@ bool RecordReader::next(Record& record)
             // A quoted field goes on to the next line.
             m_rowBytes += text.size();
             if (m_rowBytes > kMaxRowBytes) {
-                m_ready.push_back(Record{m_rowStart, std::move(m_fields), "unclosed quote"});
+                m_ready.push_back(Record{m_rowStart, std::move(m_fields), COMMON_TR_NOOP("common::cli", "引号没有闭合")});
                 restart();
                 m_done = true;
             }

@@ -1,6 +1,7 @@
 // What both command lines write alike: formats, languages, CSV cells and display widths.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include "common/cli/format.h"
 #include "common/cli/json.h"
+#include "common/cli/messages.h"
 #include "common/cli/number.h"
 
 namespace {
@@ -30,7 +32,10 @@ TEST(Format, TakesTheFourNamesAndTheTwoLanguagesExactly)
             formatOf(wrong);
             ADD_FAILURE() << "taken";
         } catch (const UsageError& e) {
-            EXPECT_EQ(e.message, std::string("--format: \"") + wrong + "\" is not a format; accepted: table, csv, tsv, json");
+            // The marked Chinese text; the program puts it into the user's language where it writes it.
+            EXPECT_EQ(e.message, std::string("--format：“") + wrong + "”不是输出格式；可选：table, csv, tsv, json");
+            EXPECT_EQ(english().translate(e.message),
+                      std::string("--format: \"") + wrong + "\" is not a format; accepted: table, csv, tsv, json");
         }
     }
     EXPECT_THROW(languageOf("EN"), UsageError);
@@ -100,8 +105,10 @@ TEST(Format, ParseOptionsAnswersHelpVersionAndMistakes)
     } cases[] = {
         {{"tool", "--size", "3"}, std::nullopt, "", ""},
         {{"tool", "--version"}, kExitOk, "1.2\n", ""},
-        {{"tool", "--sise", "3"}, kExitUsage, "", "tool: The following arguments were not expected: 3 --sise\nRun tool --help for the options.\n"},
+        {{"tool", "--sise", "3"}, kExitUsage, "", "tool: The following arguments were not expected: 3 --sise\n运行 tool --help 查看选项。\n"},
     };
+    // The pointer to --help is in the locale's language, Chinese for C.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
         CLI::App app{"A tool", "tool"};
@@ -109,7 +116,7 @@ TEST(Format, ParseOptionsAnswersHelpVersionAndMistakes)
         int size = 0;
         app.add_option("--size", size);
         std::ostringstream out, err;
-        EXPECT_EQ(parseOptions(app, int(c.args.size()), c.args.data(), out, err, "the options"), c.status);
+        EXPECT_EQ(parseOptions(app, int(c.args.size()), c.args.data(), out, err, kOptionsText), c.status);
         EXPECT_EQ(out.str(), c.out);
         EXPECT_EQ(err.str(), c.err);
     }

@@ -61,8 +61,8 @@ TEST(RecordReader, ReadsWhatSpreadsheetsWrite)
 
 TEST(RecordReader, ReportsMalformedRowsByLineAndGoesOn)
 {
-    EXPECT_EQ(rows("a,b\n1,\"2\n"), (Rows{"1:a|b", "2:!unclosed quote"}));
-    EXPECT_EQ(rows("a,b\n1,\"2\nmore\n\nstill"), (Rows{"1:a|b", "2:!unclosed quote"}));
+    EXPECT_EQ(rows("a,b\n1,\"2\n"), (Rows{"1:a|b", "2:!引号没有闭合"}));
+    EXPECT_EQ(rows("a,b\n1,\"2\nmore\n\nstill"), (Rows{"1:a|b", "2:!引号没有闭合"}));
     const Rows stray = rows("a,b\n1\"x,2\n3,4\n\"q\"z,5\n6,7\n");
     ASSERT_EQ(stray.size(), 5u);
     EXPECT_EQ(stray[1].substr(0, 3), "2:!");
@@ -78,13 +78,13 @@ TEST(RecordReader, AnOpenQuoteDoesNotHoldTheRestOfALargeFile)
     while (text.size() < RecordReader::kMaxRowBytes + 10 * line.size())
         text += line + "\n";
     text += "after\n";
-    EXPECT_EQ(rows(text), (Rows{"1:a", "2:!unclosed quote"}));
+    EXPECT_EQ(rows(text), (Rows{"1:a", "2:!引号没有闭合"}));
 }
 
 TEST(RecordReader, ALineWithoutEndIsCutAndRefused)
 {
     const std::string text = "a\n" + std::string(RecordReader::kMaxRowBytes + 100, 'x') + "\n5\n";
-    EXPECT_EQ(rows(text), (Rows{"1:a", "2:!a line longer than 1 MiB", "3:5"}));
+    EXPECT_EQ(rows(text), (Rows{"1:a", "2:!一行超过 1 MiB", "3:5"}));
 }
 
 }  // namespace

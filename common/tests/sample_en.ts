@@ -18,6 +18,22 @@
 </translation>
     </message>
     <message>
+        <source>第 %1 行：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是一个数；请给一个数，例如 12。</source>
+        <translation>&quot;%1&quot; is not a number; give one, e.g. 12.</translation>
+    </message>
+    <message>
         <source>未译</source>
         <translation type="unfinished"></translation>
     </message>

@@ -11,6 +11,7 @@
 #include "common/cli/batch.h"
 #include "common/cli/format.h"
 #include "common/cli/json.h"
+#include "common/cli/messages.h"
 #include "common/cli/number.h"
 #include "common/cli/output.h"
 #include "corvell/cli/calculate.h"
@@ -21,6 +22,9 @@ namespace {
 
 using common::Language;
 using common::cli::Format;
+using common::cli::kColumnText;
+using common::cli::kLineText;
+using common::cli::kNamedText;
 using common::cli::Record;
 using common::cli::UsageError;
 using common::cli::writeCell;
@@ -168,7 +172,7 @@ Answer answerFor(const Texts& texts, Language language, const std::function<std:
     Answer answer = calculate(texts, language);
     if (answer.error.empty())
         if (std::string wrong = impossible(texts, name); !wrong.empty())
-            answer = Answer{std::move(wrong), {}, {}};
+            answer = Answer{english().in(language, wrong), {}, {}};
     return answer;
 }
 
@@ -201,7 +205,7 @@ int calculateBatch(const std::string& path, const Texts& base, const std::vector
         if (j >= named || own)
             index = kIgnored;
         if (index >= 0 && std::find(columns.begin(), columns.end(), index) != columns.end())
-            throw UsageError{"line " + std::to_string(header.line) + ": column \"" + name + "\" appears twice"};
+            throw UsageError{common::fill(common::cli::kColumnTwiceText, {std::to_string(header.line), name})};
         columns.push_back(index);
         names.push_back(index >= 0 ? kInputs[static_cast<std::size_t>(index)].key : header.fields[j]);
     }
@@ -227,10 +231,11 @@ int calculateBatch(const std::string& path, const Texts& base, const std::vector
         Texts texts = base;
         Answer answer;
         if (!record.error.empty())
-            answer.error = record.error;
+            answer.error = english().in(language, record.error);
         else if (record.fields.size() > columns.size())
-            answer.error = std::to_string(record.fields.size()) + " fields, but the header has " +
-                           std::to_string(columns.size());
+            answer.error = english().in(language, common::fill(common::cli::kFieldCountText,
+                                                               {std::to_string(record.fields.size()),
+                                                                std::to_string(columns.size())}));
         else
             for (std::size_t j = 0; j < record.fields.size(); ++j) {
                 if (columns[j] < 0)
@@ -242,20 +247,22 @@ int calculateBatch(const std::string& path, const Texts& base, const std::vector
                 else if (!given[input]) {
                     texts.inputs[input] = record.fields[j];  // written back as read
                     if (answer.error.empty())
-                        answer.error = "column " + names[j] + ": is empty, and no option gives it";
+                        answer.error = english().in(
+                            language, common::fill(kNamedText, {common::fill(kColumnText, {names[j]}),
+                                                                common::cli::kEmptyCellText}));
                 }
             }
         if (answer.error.empty())
-            answer = answerFor(texts, language, [](std::string_view key) { return "column " + std::string(key); });
+            answer = answerFor(texts, language, [](std::string_view key) { return common::fill(kColumnText, {key}); });
         if (!answer.error.empty()) {
-            err << "line " << record.line << ": " << answer.error << '\n';
+            err << english().say(language, kLineText, {std::to_string(record.line), answer.error}) << '\n';
             ++refused;
         }
         writer.write(record.line, texts, answer, carried(record.fields));
         if (out.bad())
             break;  // the output is lost: the write error is told at the end
     }
-    common::cli::summarize(err, read, refused);
+    common::cli::summarize(err, read, refused, language);
     return refused > 0 ? kExitRefused : kExitOk;
 }
 
@@ -285,12 +292,13 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                "  corvell-cli --batch plates.csv --format csv\n"
                "Exit status: 0 computed, 1 refused (some rows of a batch, or the one calculation), 2 usage error,\n"
                "3 write error (the output could not be written in full).");
-    if (const auto status = common::cli::parseOptions(app, argc, argv, out, err, "the options"))
+    if (const auto status = common::cli::parseOptions(app, argc, argv, out, err, common::cli::kOptionsText))
         return *status;
+    const Language messages = common::cli::languageOfArguments(argc, argv);
     try {
         const Format chosen = common::cli::formatOf(format);
         const Language language = common::cli::languageOf(lang);
-        return common::cli::withOutput(output, out, err, "corvell-cli", [&](std::ostream& to) {
+        return common::cli::withOutput(output, out, err, "corvell-cli", language, [&](std::ostream& to) {
             if (batchOption->count() > 0) {
                 std::vector<bool> given;
                 for (const CLI::Option* option : options)
@@ -309,7 +317,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return kExitOk;
         });
     } catch (const UsageError& e) {
-        err << "corvell-cli: " << e.message << '\n';
+        err << "corvell-cli: " << english().in(messages, e.message) << '\n';
         return kExitUsage;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "corvell/calc/endplate.h"
 #include "corvell/calc/text.h"
+#include "common/tr.h"
 
 namespace corvell::cli {
 namespace {
@@ -62,7 +63,9 @@ std::string impossible(const Texts& texts, const std::function<std::string(std::
         const std::string& text = texts.inputs[static_cast<std::size_t>(inputIndex(length.key))];
         const double value = std::strtod(text.c_str(), nullptr);
         if (length.zero ? value < 0 : !(value > 0))
-            return name(length.key) + ": \"" + text + "\" must be " + (length.zero ? "0 or more" : "greater than 0");
+            return common::fill(length.zero ? COMMON_TR_NOOP("corvell::cli", "%1：“%2”不能小于 0")
+                                            : COMMON_TR_NOOP("corvell::cli", "%1：“%2”必须大于 0"),
+                                {name(length.key), text});
     }
     return {};
 }

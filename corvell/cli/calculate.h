@@ -46,7 +46,7 @@ Answer calculate(const Texts& texts, common::Language language = common::Languag
 // key (an option or a column).
 std::string impossible(const Texts& texts, const std::function<std::string(std::string_view key)>& name);
 
-// The refusals' English, generated from the window's .ts file.
+// The messages' English, generated from the window's .ts file.
 const common::English& english();
 
 }  // namespace corvell::cli

@@ -55,9 +55,9 @@ TEST(CorvellCli, BatchRefusesRowsByLineAndGoesOn)
                                    "\"ef\":\"70\",\"ew\":\"60\",\"b\":\"250\"},\"results\":{\"Nt\":{\"text\":"))
         << out[0];
     EXPECT_NE(out[1].find("\"error\":\"“M(KN.M)”一栏的“abc”不是一个数。"), std::string::npos) << out[1];
-    EXPECT_NE(out[2].find("\"error\":\"3 fields, but the header has 2\""), std::string::npos);
-    EXPECT_NE(out[3].find("\"error\":\"unclosed quote\""), std::string::npos);
-    EXPECT_TRUE(r.err.starts_with("line 4: “M(KN.M)”一栏的“abc”不是一个数。")) << r.err;
+    EXPECT_NE(out[2].find("\"error\":\"有 3 个字段，但标题行只有 2 个\""), std::string::npos);
+    EXPECT_NE(out[3].find("\"error\":\"引号没有闭合\""), std::string::npos);
+    EXPECT_TRUE(r.err.starts_with("第 4 行：“M(KN.M)”一栏的“abc”不是一个数。")) << r.err;
 }
 
 TEST(CorvellCli, UsageErrors)
@@ -68,9 +68,9 @@ TEST(CorvellCli, UsageErrors)
         const char* says;
     } cases[] = {
         {{"--m", "5"}, "", "--m"},
-        {{"--format", "xml"}, "", "accepted: table, csv, tsv, json"},
-        {{"--batch", "/nonexistent.csv"}, "", "cannot read"},
-        {{"--batch", "-"}, "M,M\n", "appears twice"},
+        {{"--format", "xml"}, "", "可选：table, csv, tsv, json"},
+        {{"--batch", "/nonexistent.csv"}, "", "无法读取"},
+        {{"--batch", "-"}, "M,M\n", "出现两次"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -103,7 +103,7 @@ TEST(CorvellCli, FullDiskIsAWriteError)
         }
         ::close(fd);
         EXPECT_EQ(status, kExitWrite);
-        EXPECT_TRUE(err.str().ends_with("corvell-cli: write error: No space left on device\n")) << err.str();
+        EXPECT_TRUE(err.str().ends_with("corvell-cli: 写入出错：No space left on device\n")) << err.str();
     }
 }
 
@@ -127,14 +127,14 @@ TEST(CorvellCli, ImpossibleLengthsAndEmptyCellsAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
         std::vector<const char*> args = c.args;
-        args.insert(args.end(), {"--format", "csv"});
+        args.insert(args.end(), {"--format", "csv", "--lang", "en"});
         const Ran r = run(args, c.input);
         EXPECT_EQ(r.status, *c.err ? kExitRefused : kExitOk);
         EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
         EXPECT_EQ(r.err.find("refused\n") != std::string::npos, c.input.size() > 0) << r.err;  // a batch's summary
     }
     // The refused row is written with its own inputs, the empty cell empty.
-    const Ran empty = run({"--batch", "-", "--format", "csv"}, "M,L,b\n500,,300\n");
+    const Ran empty = run({"--batch", "-", "--format", "csv", "--lang", "en"}, "M,L,b\n500,,300\n");
     EXPECT_NE(empty.out.find("\n2,500,,80,80,70,60,300,,,\"column L: is empty, and no option gives it\"\n"),
               std::string::npos)
         << empty.out;
@@ -148,10 +148,35 @@ TEST(CorvellCli, BatchCarriesItsColumnsAndReadsItsOwnOutput)
     EXPECT_TRUE(once.out.starts_with("line,item,M,L,e1,e2,ef,ew,b,Nt,t,error,note\n2,E-1,500,400,80,80,70,60,300,"))
         << once.out;
     EXPECT_NE(once.out.find(",left\n3,E-2,600,450,"), std::string::npos) << once.out;
-    EXPECT_EQ(once.err, "2 rows read, 2 computed, 0 refused\n");
+    EXPECT_EQ(once.err, "读入 2 行，算出 2 行，拒绝 0 行\n");
     const Ran twice = run({"--batch", "-", "--format", "csv"}, once.out);
     EXPECT_EQ(twice.out, once.out);
     EXPECT_EQ(twice.err, once.err);
+}
+
+// The command line's own messages in the language of --lang, from the same marked texts.
+TEST(CorvellCli, MessagesSpeakTheLanguageAsked)
+{
+    struct Case {
+        std::vector<const char*> args;
+        std::string input;
+        const char* says;
+    } cases[] = {
+        {{"--L", "0", "--lang", "zh"}, "", "--L：“0”必须大于 0\n"},
+        {{"--L", "0", "--lang", "en"}, "", "--L: \"0\" must be greater than 0\n"},
+        {{"--bogus", "--lang", "zh"}, "", "corvell-cli: 未知选项 --bogus\n运行 corvell-cli --help 查看选项。\n"},
+        {{"--bogus", "--lang", "en"}, "", "corvell-cli: unknown option --bogus\nRun corvell-cli --help for the options.\n"},
+        {{"--batch", "-", "--lang", "zh"}, "M,L\n500,\n", "第 2 行：L 列：为空，也没有选项给出\n读入 1 行，算出 0 行，拒绝 1 行\n"},
+        {{"--batch", "-", "--lang", "en"}, "M,L\n500,\n", "line 2: column L: is empty, and no option gives it\n1 row read, 0 computed, 1 refused\n"},
+        {{"--batch", "-", "--lang", "en"}, "M,m\n", "line 1: column \"m\" appears twice"},
+        {{"--format", "xml", "--lang", "zh"}, "", "--format：“xml”不是输出格式；可选：table, csv, tsv, json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + ' ' + c.args[1]);
+        const Ran ran = run(c.args, c.input);
+        EXPECT_NE(ran.status, kExitOk);
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+    }
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "common/cli/batch.h"
+#include "common/cli/messages.h"
 #include "common/cli/number.h"
 #include "common/cli/output.h"
 #include "common/english.h"
+#include "common/tr.h"
 #include "tarnwick/catalog/designation.h"
 #include "tarnwick/cli/calculate.h"
 #include "tarnwick/cli/checks.h"
@@ -29,12 +31,15 @@
 
 namespace tarnwick::cli {
 
-// The refusals' English, generated from the window's .ts file.
+// The messages' English, generated from the window's .ts file.
 const common::English& english();
 
 namespace {
 
 using common::cli::formatOf;
+using common::cli::kColumnText;
+using common::cli::kLineText;
+using common::cli::kNamedText;
 using common::cli::Record;
 using common::cli::UsageError;
 using catalog::Calculation;
@@ -183,23 +188,22 @@ catalog::Language languageOf(const std::string& text)
     return common::cli::languageOf(text);
 }
 
-// The calculation's answer with its refusal in `language`: the window's English from the .ts
-// file, the too-large refusal with the input's spoken name.
+// A message built from marked texts (Chinese) in `language`.
+std::string spoken(catalog::Language language, const std::string& text)
+{
+    return text.empty() ? text : english().in(language, text);
+}
+
+// The calculation's answer with its refusal and note in `language`: the window's English from
+// the .ts file.
 Answer calculateIn(catalog::Language language, const Request& request)
 {
     Answer answer = calculate(request);
+    answer.error = spoken(language, answer.error);
+    answer.note = spoken(language, answer.note);
     if (answer.noWire) {
         const std::string note = catalog::noWireNote(*request.calculation, language);
         answer.note = answer.note.empty() ? note : note + ' ' + answer.note;
-    }
-    if (language == catalog::Language::Chinese || answer.error.empty())
-        return answer;
-    const common::English& en = english();
-    if (const auto text = en.find("tarnwick", answer.error))
-        answer.error = *text;
-    else if (const auto label = common::unfill(fields::kTooLargeText, answer.error); label && label->size() == 1) {
-        const std::string_view spoken[] = {en("Spoken", label->front())};
-        answer.error = common::fill(en("Form", fields::kTooLargeText), spoken);
     }
     return answer;
 }
@@ -211,12 +215,12 @@ std::string setInput(Request& request, std::size_t index, const std::string& tex
     const catalog::Row& row = request.calculation->inputs[index];
     request.texts[index] = text;
     if (text.find_first_not_of(" \t") == std::string::npos)
-        return mayBeEmpty(row) ? std::string() : std::string("is empty; give a number");
+        return mayBeEmpty(row) ? std::string() : std::string(COMMON_TR_NOOP("tarnwick::cli", "为空；请给一个数"));
     if (auto wrong = wrongNumber(row, text); !wrong.empty())
         return wrong;
     if (std::string_view(row.key) == "wire") {
         if (!isWire(text))
-            return "\"" + text + "\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58";
+            return common::fill(COMMON_TR_NOOP("tarnwick::cli", "“%1”不是量针直径；可用：以毫米计的正数，例如 3.58"), {text});
         request.wire = true;
     }
     return {};
@@ -228,7 +232,7 @@ std::string setChoice(Request& request, std::size_t index, const std::string& te
     const auto option = parseChoice(choice, text);
     if (!option) {
         request.choiceTexts[index] = text;
-        return "\"" + text + "\" is not a class; accepted: " + acceptedChoices(choice);
+        return common::fill(COMMON_TR_NOOP("tarnwick::cli", "“%1”不是公差等级；可选：%2"), {text, acceptedChoices(choice)});
     }
     request.choices[index] = *option;
     request.choiceTexts[index].clear();
@@ -246,7 +250,7 @@ std::string setSize(Request& request, const std::string& text)
     request.texts[inputIndex(c, "numerator")] = numbers ? size->numerator : "";
     request.texts[inputIndex(c, "denominator")] = numbers ? size->denominator : "";
     if (!numbers)
-        return "\"" + text + "\" is not a size; accepted: " + kSizeForms;
+        return common::fill(COMMON_TR_NOOP("tarnwick::cli", "“%1”不是尺寸；可写成：%2"), {text, kSizeForms});
     return {};
 }
 
@@ -258,7 +262,7 @@ Answer answerFor(catalog::Language language, const Request& request,
     Answer answer = calculateIn(language, request);
     if (answer.error.empty())
         if (std::string wrong = impossible(request, name); !wrong.empty())
-            answer = Answer{std::move(wrong), {}, {}};
+            answer = Answer{spoken(language, wrong), {}, {}};
     return answer;
 }
 
@@ -281,18 +285,18 @@ Request requestOf(const Command& command)
     Request request(*command.calculation);
     if (command.threadOption && command.threadOption->count() > 0)
         if (auto wrong = setThread(request, command.thread); !wrong.empty())
-            throw UsageError{"--thread: " + wrong};
+            throw UsageError{common::fill(kNamedText, {"--thread", wrong})};
     if (command.sizeOption && command.sizeOption->count() > 0)
         if (auto wrong = setSize(request, command.size); !wrong.empty())
-            throw UsageError{"--size: " + wrong};
+            throw UsageError{common::fill(kNamedText, {"--size", wrong})};
     for (std::size_t i = 0; i < command.inputs.size(); ++i)
         if (command.inputOptions[i]->count() > 0)
             if (auto wrong = setInput(request, i, command.inputs[i]); !wrong.empty())
-                throw UsageError{command.inputOptions[i]->get_name() + ": " + wrong};
+                throw UsageError{common::fill(kNamedText, {command.inputOptions[i]->get_name(), wrong})};
     for (std::size_t i = 0; i < command.choices.size(); ++i)
         if (command.choiceOptions[i]->count() > 0)
             if (auto wrong = setChoice(request, i, command.choices[i]); !wrong.empty())
-                throw UsageError{command.choiceOptions[i]->get_name() + ": " + wrong};
+                throw UsageError{common::fill(kNamedText, {command.choiceOptions[i]->get_name(), wrong})};
     setReadings(request, command.readings);
     return request;
 }
@@ -352,7 +356,7 @@ std::vector<Column> columnsOf(const Calculation& c, const Record& header)
         const std::string& field = header.fields[j];
         const std::string name = lowered(common::cli::trimmed(field));
         if (has(name))
-            throw UsageError{"line " + std::to_string(header.line) + ": column \"" + name + "\" appears twice"};
+            throw UsageError{common::fill(common::cli::kColumnTwiceText, {std::to_string(header.line), name})};
         const auto isKey = [&](const catalog::Row& row) { return name == row.key; };
         const auto extras = catalog::extraResults(c);
         const bool result = std::any_of(c.results.begin(), c.results.end(), isKey) ||
@@ -373,8 +377,8 @@ std::vector<Column> columnsOf(const Calculation& c, const Record& header)
             columns.push_back({Column::Carried, 0, field});
     }
     if (has("size") && (has("whole") || has("numerator") || has("denominator")))
-        throw UsageError{"line " + std::to_string(header.line) +
-                         ": column size and the columns whole, numerator, denominator exclude each other"};
+        throw UsageError{common::fill(kLineText, {std::to_string(header.line),
+                                                  COMMON_TR_NOOP("tarnwick::cli", "size 列与 whole、numerator、denominator 列不能同时出现")})};
     return columns;
 }
 
@@ -405,7 +409,8 @@ std::string fill(Request& request, const std::vector<Column>& columns, const Rec
     if (!record.error.empty())
         return record.error;
     if (record.fields.size() > columns.size())
-        return std::to_string(record.fields.size()) + " fields, but the header has " + std::to_string(columns.size());
+        return common::fill(common::cli::kFieldCountText,
+                            {std::to_string(record.fields.size()), std::to_string(columns.size())});
     std::string first;
     for (std::size_t j = 0; j < record.fields.size(); ++j) {
         const std::string& cell = record.fields[j];
@@ -420,7 +425,7 @@ std::string fill(Request& request, const std::vector<Column>& columns, const Rec
                                                              : given[column.index] ||
                                                                    mayBeEmpty(request.calculation->inputs[column.index]));
             if (!filled)
-                wrong = "is empty, and no option gives it";
+                wrong = common::cli::kEmptyCellText;
         } else {
             switch (column.kind) {
             case Column::Input: wrong = setInput(request, column.index, cell); break;
@@ -433,7 +438,7 @@ std::string fill(Request& request, const std::vector<Column>& columns, const Rec
             }
         }
         if (!wrong.empty() && first.empty())
-            first = "column " + column.name + ": " + wrong;
+            first = common::fill(kNamedText, {common::fill(kColumnText, {column.name}), wrong});
     }
     return first;
 }
@@ -459,26 +464,27 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
     for (const CLI::Option* option : command.inputOptions)
         given.push_back(option->count() > 0);
     const bool sizeGiven = command.sizeOption && command.sizeOption->count() > 0;
-    const auto name = [](std::string_view key) { return "column " + std::string(key); };
+    const auto name = [](std::string_view key) { return common::fill(kColumnText, {key}); };
     long read = 0, refused = 0;
     for (Record record; batch.next(record);) {
         ++read;
         Request request = base;
         Answer answer;
-        answer.error = fill(request, columns, record, given, sizeGiven);
+        answer.error = spoken(language, fill(request, columns, record, given, sizeGiven));
         if (answer.error.empty())
             answer = answerFor(language, request, name);
+        const std::string line = std::to_string(record.line);
         if (!answer.error.empty()) {
-            err << "line " << record.line << ": " << answer.error << '\n';
+            err << english().say(language, kLineText, {line, answer.error}) << '\n';
             ++refused;
         } else if (!answer.note.empty()) {
-            err << "line " << record.line << ": " << answer.note << '\n';
+            err << english().say(language, kLineText, {line, answer.note}) << '\n';
         }
         writer->write(record.line, request, answer, carried(columns, record.fields, before));
         if (out.bad())
             break;  // the output is lost: the write error is told at the end
     }
-    common::cli::summarize(err, read, refused);
+    common::cli::summarize(err, read, refused, language);
     return refused > 0 || writer->anyOut() ? kExitRefused : kExitOk;
 }
 
@@ -488,7 +494,7 @@ int lookUp(const std::string& query, bool ignoreCase, const std::string& formatT
     const Format format = formatOf(formatText);
     const catalog::Language language = languageOf(lang);
     if (query.empty())
-        throw UsageError{"glossary: QUERY is empty; give a word to look up, e.g. bolt"};
+        throw UsageError{COMMON_TR_NOOP("tarnwick::cli", "glossary：QUERY 为空；请给出要查的词，例如 bolt")};
     const std::vector<Entry> entries = lookUpEntries(query, ignoreCase);
     if (entries.empty()) {
         const std::string_view filling[] = {query};
@@ -561,30 +567,38 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     SeriesCommand series;
     addSeriesCommand(app, series);
 
+    const common::Language language = common::cli::languageOfArguments(argc, argv);
     // CLI11 would only say that a command is missing.
     if (argc > 1 && argv[1][0] != '-' && !catalog::find(argv[1]) && std::string_view(argv[1]) != "glossary" &&
         std::string_view(argv[1]) != "limits" && std::string_view(argv[1]) != "series") {
-        err << "tarnwick-cli: unknown command \"" << argv[1] << "\"; the commands are:";
+        std::string names;
         for (const Calculation* c : catalog::calculations())
-            err << ' ' << c->command;
-        err << " glossary limits series\n";
+            names += std::string(c->command) + ' ';
+        names += "glossary limits series";
+        err << "tarnwick-cli: "
+            << english().say(language, COMMON_TR_NOOP("tarnwick::cli", "未知命令“%1”；命令有：%2"), {argv[1], names})
+            << '\n';
         return kExitUsage;
     }
     // Nor would it name an option given before any command.
     if (argc > 1 && argv[1][0] == '-') {
         const std::string_view first = argv[1];
         if (first != "--help" && first != "-h" && first != "--version") {
-            err << "tarnwick-cli: unknown option " << first.substr(0, first.find('='))
-                << "\nRun tarnwick-cli --help for the commands and options.\n";
+            err << "tarnwick-cli: "
+                << english().say(language, common::cli::kUnknownOptionText, {first.substr(0, first.find('='))})
+                << '\n'
+                << english().say(language, common::cli::kRunHelpText,
+                                 {"tarnwick-cli", english().in(language, common::cli::kCommandsAndOptionsText)})
+                << '\n';
             return kExitUsage;
         }
     }
-    if (const auto status = common::cli::parseOptions(app, argc, argv, out, err, "the commands and options"))
+    if (const auto status = common::cli::parseOptions(app, argc, argv, out, err, common::cli::kCommandsAndOptionsText))
         return *status;
 
     try {
         if (glossary->parsed())
-            return common::cli::withOutput(glossaryOutput, out, err, "tarnwick-cli", [&](std::ostream& to) {
+            return common::cli::withOutput(glossaryOutput, out, err, "tarnwick-cli", language, [&](std::ostream& to) {
                 return lookUp(query, ignoreCase, glossaryFormat, glossaryLang, to, err);
             });
         if (limits.app->parsed())
@@ -594,14 +608,14 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         for (const Command& command : commands) {
             if (!command.app->parsed())
                 continue;
-            return common::cli::withOutput(command.output, out, err, "tarnwick-cli", [&](std::ostream& to) {
+            return common::cli::withOutput(command.output, out, err, "tarnwick-cli", language, [&](std::ostream& to) {
                 if (command.batchOption->count() > 0)
                     return calculateBatch(command, in, to, err);
                 return calculateOne(command, to, err);
             });
         }
     } catch (const UsageError& e) {
-        err << "tarnwick-cli: " << e.message << '\n';
+        err << "tarnwick-cli: " << english().in(language, e.message) << '\n';
         return kExitUsage;
     }
     return kExitUsage;

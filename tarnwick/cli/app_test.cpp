@@ -26,6 +26,14 @@ using namespace tarnwick::cli;
 // The messages these tests expect are the Chinese ones a C locale gets.
 const bool kCLocale = ::setenv("LC_ALL", "C.UTF-8", 1) == 0;
 
+// While alive, the locale is an English one, for the tests that read the messages in English.
+struct EnglishLocale {
+    EnglishLocale() { ::setenv("LC_ALL", "en_US.UTF-8", 1); }
+    ~EnglishLocale() { ::setenv("LC_ALL", "C.UTF-8", 1); }
+    EnglishLocale(const EnglishLocale&) = delete;
+    EnglishLocale& operator=(const EnglishLocale&) = delete;
+};
+
 struct Ran {
     int status;
     std::string out, err;
@@ -43,6 +51,7 @@ Ran run(const std::vector<const char*>& args, const std::string& input = {})
 
 TEST(App, UsageErrorsNameTheOptionOrColumnAndWhatIsAccepted)
 {
+    const EnglishLocale english;
     struct Case {
         const char* name;
         std::vector<const char*> args;
@@ -156,7 +165,7 @@ TEST(App, BatchGoesOnPastRefusedRowsInOrder)
                              "\"1-1/4\",7,3A(B),\r\n"
                              "1/2,13,4A,\r\n"
                              "1,8,1A,-1\r\n";
-    const Ran r = run({"unified", "--batch", "-", "--format", "tsv"}, rows);
+    const Ran r = run({"unified", "--batch", "-", "--format", "tsv", "--lang", "en"}, rows);
     EXPECT_EQ(r.status, kExitRefused);
     std::istringstream lines(r.out);
     std::vector<std::string> out;
@@ -167,14 +176,16 @@ TEST(App, BatchGoesOnPastRefusedRowsInOrder)
     EXPECT_TRUE(out[1].starts_with("2\t\t1\t4\t20\t0.724\t2A(B)\t.2488\t.2407\t6.32\t.21\t")) << out[1];
     EXPECT_TRUE(out[1].ends_with("\t.733\t6.57\t.10\t4.18\t+0.003\t6.570\t1/4-20 UNC-2B/2A\t")) << out[1];
     EXPECT_EQ(out[2].substr(0, 9), "4\t\t1\t4\t0\t");
-    EXPECT_TRUE(out[2].ends_with("螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。")) << out[2];
+    EXPECT_TRUE(out[2].ends_with("The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20."))
+        << out[2];
     // A row without a wire computes, and leaves the measurement over the wire empty.
     EXPECT_TRUE(out[3].starts_with("5\t1\t1\t4\t7\t\t3A(B)\t")) << out[3];
     EXPECT_TRUE(out[3].ends_with("\t\t\t1 1/4-7 UNC-3B/3A\t")) << out[3];
     // The message quotes the cell, so the error cell itself is quoted, its quotes doubled.
     EXPECT_TRUE(out[4].ends_with("\t\"column class: \"\"4A\"\" is not a class; accepted: 1A, 2A, 3A, 1A(B), 2A(B), 3A(B)\""));
     EXPECT_TRUE(out[5].ends_with("\t\"column wire: \"\"-1\"\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58\""));
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "line 4: 螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "line 4: The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20.");
     EXPECT_NE(r.err.find("\nline 6: column class"), std::string::npos);
     EXPECT_NE(r.err.find("\nline 7: column wire"), std::string::npos);
 }
@@ -190,7 +201,8 @@ TEST(App, BatchTakesOptionsForMissingColumnsAndEmptyCells)
         << r.out;
     EXPECT_NE(r.out.find("\n{\"line\":3,"), std::string::npos);
     // Malformed rows are refused by line number; the batch goes on.
-    const Ran bad = run({"worm", "--batch", "-", "--format", "csv"}, "diameter,module,starts\n1,2,3,4\n\"22.4,2,1\n");
+    const Ran bad = run({"worm", "--batch", "-", "--format", "csv", "--lang", "en"},
+                        "diameter,module,starts\n1,2,3,4\n\"22.4,2,1\n");
     EXPECT_EQ(bad.status, kExitRefused);
     EXPECT_EQ(bad.err, "line 2: 4 fields, but the header has 3\nline 3: unclosed quote\n2 rows read, 0 computed, 2 refused\n");
 }
@@ -227,6 +239,7 @@ TEST(App, GlossaryPrintsEntries)
 // no file ends the run with a write error and leaves nothing under the name asked for.
 TEST(App, WriteErrorsAreToldAndNothingHalfWrittenStays)
 {
+    const EnglishLocale english;
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("tarnwick-cli-output-" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -310,6 +323,7 @@ TEST(App, WriteErrorsAreToldAndNothingHalfWrittenStays)
 // the text: the window's field rule would compute M0 from "abc" or 1 inch from "1,5".
 TEST(App, ValuesThatAreNotOneNumberAreRefused)
 {
+    const EnglishLocale english;
     struct Case {
         std::vector<const char*> args;
         const char* says;
@@ -343,6 +357,7 @@ TEST(App, ValuesThatAreNotOneNumberAreRefused)
 // it, and the calculator's own refusal stays where it has one.
 TEST(App, ImpossibleGeometryIsRefused)
 {
+    const EnglishLocale english;
     struct Case {
         std::vector<const char*> args;
         const char* err;
@@ -358,7 +373,7 @@ TEST(App, ImpossibleGeometryIsRefused)
         {{"unified", "--numerator", "3", "--tpi", "16"}, "--denominator: the fraction \"3\" has no denominator\n"},
         {{"unified", "--size", "1/16", "--tpi", "8"}, "--tpi: a pitch of 1/8 inch is larger than the size\n"},
         {{"inch55", "--size", "1/2", "--tpi", "-12"}, "--tpi: \"-12\" must be greater than 0\n"},
-        {{"metric", "--diameter", "12", "--pitch", "0"}, "螺距必须大于 0。\n"},
+        {{"metric", "--diameter", "12", "--pitch", "0"}, "The pitch must be greater than 0.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -378,6 +393,7 @@ TEST(App, ImpossibleGeometryIsRefused)
 // start class.
 TEST(App, RefusedRowsKeepTheirInputsAndEmptyCellsNeedAnOption)
 {
+    const EnglishLocale english;
     struct Case {
         std::vector<const char*> options;
         std::string rows;
@@ -407,6 +423,7 @@ TEST(App, RefusedRowsKeepTheirInputsAndEmptyCellsNeedAnOption)
 // empty header cells at the end are no columns, a semicolon file is read as such.
 TEST(App, BatchCarriesUnknownColumnsAndReadsItsOwnOutput)
 {
+    const EnglishLocale english;
     struct Case {
         const char* name;
         std::string rows;
@@ -443,6 +460,66 @@ TEST(App, BatchCarriesUnknownColumnsAndReadsItsOwnOutput)
     EXPECT_EQ(twice.status, kExitOk) << twice.err;
     EXPECT_EQ(twice.out, once.out);
     EXPECT_EQ(twice.err, "2 rows read, 2 computed, 0 refused\n");
+}
+
+// Every message family the command line writes itself, and the refusals of the standards
+// library, in the language of --lang: Chinese and English from the same marked text.
+TEST(App, MessagesSpeakTheLanguageAsked)
+{
+    struct Case {
+        std::vector<const char*> args;
+        std::string input;
+        const char* says;
+    } cases[] = {
+        // Usage errors, ours and CLI11's rephrased.
+        {{"metric", "--bogus", "--lang", "zh"}, "", "tarnwick-cli: 未知选项 --bogus\n运行 tarnwick-cli --help 查看命令和选项。\n"},
+        {{"metric", "--bogus", "--lang", "en"}, "", "tarnwick-cli: unknown option --bogus\nRun tarnwick-cli --help for the commands and options.\n"},
+        {{"metric", "--diameter", "1", "--diameter", "2", "--lang", "zh"}, "", "--diameter 重复给出"},
+        {{"metric", "--lang", "en", "--diameter"}, "", "--diameter needs a value"},
+        {{"bolt", "--lang", "zh"}, "", "未知命令“bolt”；命令有：trapezoidal metric"},
+        // Strict numbers and impossible geometry.
+        {{"metric", "--diameter", "abc", "--pitch", "1", "--lang", "zh"}, "", "--diameter：“abc”不是一个数；请给一个数，例如 12 或 1.75"},
+        {{"metric", "--diameter", "abc", "--pitch", "1", "--lang", "en"}, "", "--diameter: \"abc\" is not a number; give one number, e.g. 12 or 1.75"},
+        {{"metric", "--diameter", "1", "--pitch", "2", "--lang", "zh"}, "", "--pitch：“2”大于直径“1”\n"},
+        {{"metric", "--diameter", "1", "--pitch", "2", "--lang", "en"}, "", "--pitch: \"2\" is larger than the diameter \"1\"\n"},
+        // Reading a batch: the file, the CSV, the rows and the summary.
+        {{"metric", "--batch", "/nonexistent/rows.csv", "--lang", "zh"}, "", "--batch：无法读取“/nonexistent/rows.csv”：没有这个文件\n"},
+        {{"metric", "--batch", "/nonexistent/rows.csv", "--lang", "en"}, "", "--batch: cannot read \"/nonexistent/rows.csv\": No such file or directory\n"},
+        {{"metric", "--batch", "-", "--lang", "zh"}, "diameter,\"pitch\n", "第 1 行：标题行：引号没有闭合"},
+        {{"metric", "--batch", "-", "--format", "csv", "--lang", "zh"}, "diameter,pitch\n12,1.75\n12,abc\n,1\n",
+         "第 3 行：pitch 列：“abc”不是一个数；请给一个数，例如 12 或 1.75\n第 4 行：diameter 列：为空，也没有选项给出\n"
+         "读入 3 行，算出 1 行，拒绝 2 行\n"},
+        {{"metric", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch\n12,1.75\n12,abc\n,1\n",
+         "line 3: column pitch: \"abc\" is not a number; give one number, e.g. 12 or 1.75\n"
+         "line 4: column diameter: is empty, and no option gives it\n3 rows read, 1 computed, 2 refused\n"},
+        {{"metric", "--batch", "-", "--format", "csv", "--lang", "zh"}, "diameter,pitch\n-12,1\n",
+         "第 2 行：diameter 列：“-12”必须大于 0\n读入 1 行，算出 0 行，拒绝 1 行\n"},
+        {{"metric", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch\n-12,1\n",
+         "line 2: column diameter: \"-12\" must be greater than 0\n1 row read, 0 computed, 1 refused\n"},
+        // Writing: our words around the system's reason.
+        {{"metric", "--diameter", "12", "--pitch", "1.75", "--output", "/nonexistent/out.csv", "--lang", "zh"}, "",
+         "tarnwick-cli: 写入出错：无法在“/nonexistent”里建立文件：No such file or directory\n"},
+        {{"metric", "--diameter", "12", "--pitch", "1.75", "--output", "/nonexistent/out.csv", "--lang", "en"}, "",
+         "tarnwick-cli: write error: cannot create a file in \"/nonexistent\": No such file or directory\n"},
+        // The standards: designations, table limits and series.
+        {{"metric", "--thread", "X12", "--lang", "en"}, "", "--thread: Cannot read the designation “X12”. Write it as M12,"},
+        {{"limits", "M12x1.75-3h", "--lang", "zh"}, "", "GB/T 197 没有规定螺距 1.75 mm 的 3 级外螺纹大径公差 Td,公差带 3h 对此螺距不存在。\n"},
+        {{"limits", "M12x1.75-3h", "--lang", "en"}, "",
+         "GB/T 197 gives no grade 3 of the major diameter tolerance Td for a pitch of 1.75 mm: class 3h is not defined for this pitch.\n"},
+        {{"limits", "Tr40x7-7e", "--lang", "en"}, "", "“Tr40x7-7e” is not a metric thread; the tables of limits are for M threads only"},
+        {{"limits", "--batch", "-", "--lang", "en"}, "thread\nM12-6g,x\n", "line 2: 2 fields, but the header has 1\n"},
+        {{"series", "bolts", "--lang", "zh"}, "", "series：“bolts”不是螺纹系列；可选：metric, unified"},
+        {{"series", "bolts", "--lang", "en"}, "", "series: \"bolts\" is not a series; accepted: metric, unified"},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const char* arg : c.args)
+            name += std::string(arg) + ' ';
+        SCOPED_TRACE(name);
+        const Ran ran = run(c.args, c.input);
+        EXPECT_NE(ran.status, kExitOk);
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+    }
 }
 
 // The language follows the locale as the windows do: Chinese for a Chinese, C or unset

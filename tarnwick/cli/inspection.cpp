@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/cli/batch.h"
+#include "common/cli/messages.h"
 #include "common/cli/number.h"
+#include "common/tr.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -329,7 +331,7 @@ std::string setReading(Request& request, std::size_t reading, const std::string&
 {
     const double value = common::cli::isNumber(text) ? number(std::string(common::cli::trimmed(text))) : 0.0;
     if (!(value > 0) || !std::isfinite(value))
-        return "\"" + text + "\" is not a reading; accepted: a positive number in mm, e.g. 40.6";
+        return common::fill(COMMON_TR_NOOP("tarnwick::cli", "“%1”不是读数；可用：以毫米计的正数，例如 40.6"), {text});
     request.readings[reading] = text;
     return {};
 }
@@ -367,7 +369,7 @@ void setReadings(Request& request, const ReadingOptions& options)
     for (std::size_t r = 0; r < kReadingCount; ++r)
         if (options.options[r] && options.options[r]->count() > 0)
             if (auto wrong = setReading(request, r, options.texts[r]); !wrong.empty())
-                throw common::cli::UsageError{options.options[r]->get_name() + ": " + wrong};
+                throw common::cli::UsageError{common::fill(common::cli::kNamedText, {options.options[r]->get_name(), wrong})};
 }
 
 Inspection inspectRequest(const Request& request)

@@ -103,13 +103,13 @@ TEST(Inspection, ReadingsAsBatchColumns)
 TEST(Inspection, BadReadingsAreUsageErrorsOrRefusedRows)
 {
     EXPECT_EQ(run(with(kTr40, {"--reading", "abc"})).status, 2);
-    EXPECT_NE(run(with(kTr40, {"--reading", "-1"})).err.find("--reading: \"-1\" is not a reading"), std::string::npos);
+    EXPECT_NE(run(with(kTr40, {"--reading", "-1"})).err.find("--reading：“-1”不是读数"), std::string::npos);
     // Reading options only where the tab has what they read.
     EXPECT_EQ(run({"worm", "--ball-reading", "20"}).status, 2);
     EXPECT_EQ(run({"inch-mm", "--reading", "20"}).status, 2);
     const Ran refused = run({"trapezoidal", "--batch", "-", "--format", "csv"}, "diameter,pitch,reading\n40,7,zero\n");
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("column reading: \"zero\" is not a reading"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("reading 列：“zero”不是读数"), std::string::npos) << refused.err;
 }
 
 }  // namespace

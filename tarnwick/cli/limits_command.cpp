@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/cli/batch.h"
+#include "common/cli/messages.h"
 #include "common/english.h"
 #include "common/tr.h"
 #include "tarnwick/catalog/designation.h"
@@ -16,7 +17,7 @@
 
 namespace tarnwick::cli {
 
-// The refusals' English, generated from the window's .ts file.
+// The messages' English, generated from the window's .ts file.
 const common::English& english();
 
 namespace {
@@ -38,15 +39,10 @@ std::string filled(std::string_view pattern, std::string_view argument)
     return common::fill(pattern, arguments);
 }
 
-// A refusal of the standards library in `language`: the window's English where the .ts file
-// has the message.
+// A refusal of the standards library or of this command in `language`.
 std::string inLanguage(const std::string& message, Language language)
 {
-    if (language == Language::Chinese)
-        return message;
-    if (const auto text = english().find("tarnwick", message))
-        return std::string(*text);
-    return message;
+    return english().in(language, message);
 }
 
 std::string millimetreText(int micrometres) { return standards::millimetres(micrometres); }
@@ -192,7 +188,9 @@ void addLimitsCommand(CLI::App& app, LimitsCommand& command)
     sub.add_option("THREAD", command.thread,
                    "the designation with its class or fit: M12x1.75-6H/6g, M12-6g (coarse pitch), M12x1.25-4h6h, M16-6H");
     sub.add_option("--format", command.format, "table (default), csv, tsv or json");
-    sub.add_option("--lang", command.lang, "labels of the table: zh (default) or en");
+    sub.add_option("--lang", command.lang,
+                   "language of labels and messages: zh or en; by default the locale's (Chinese when it is Chinese, "
+                   "C or unset, else English)");
     command.batchOption = sub.add_option("--batch", command.batch,
                                          "CSV or TSV file (- for standard input) with a header row: thread");
     sub.footer("Keys: d_max d_min d2_max d2_min (external), D2_min D2_max D1_min D1_max D_min (internal), in mm.\n"
@@ -206,7 +204,7 @@ int runLimits(const LimitsCommand& command, std::istream& in, std::ostream& out,
     const Language language = common::cli::languageOf(command.lang);
     if (command.batchOption->count() == 0) {
         if (command.thread.empty())
-            throw UsageError{"limits: THREAD is missing; give a designation, e.g. M12x1.75-6H/6g"};
+            throw UsageError{COMMON_TR_NOOP("tarnwick::cli", "limits：缺少 THREAD；请给出螺纹标记，例如 M12x1.75-6H/6g")};
         const auto limits = threadLimits(command.thread);
         std::vector<const char*> keys;
         if (limits)
@@ -223,24 +221,27 @@ int runLimits(const LimitsCommand& command, std::istream& in, std::ostream& out,
         return common::cli::kExitOk;
     }
     if (!command.thread.empty())
-        throw UsageError{"limits: THREAD and --batch exclude each other"};
+        throw UsageError{COMMON_TR_NOOP("tarnwick::cli", "limits：THREAD 与 --batch 不能同时给出")};
     common::cli::Batch batch(command.batch, in);
     const auto& header = batch.header().fields;
     const auto at = std::find(header.begin(), header.end(), "thread");
     if (at == header.end() || header.size() != 1)
-        throw UsageError{"line " + std::to_string(batch.header().line) +
-                         ": the batch of limits has one column, thread"};
+        throw UsageError{common::fill(common::cli::kLineText,
+                                      {std::to_string(batch.header().line),
+                                       COMMON_TR_NOOP("tarnwick::cli", "limits 的批量文件只有一列：thread")})};
     LimitsWriter writer(format, language, true, kLimitKeys, out);
     int status = common::cli::kExitOk;
     for (common::cli::Record record; batch.next(record);) {
         const std::string thread = record.fields.empty() ? std::string() : record.fields.front();
         const auto limits = !record.error.empty()      ? common::Outcome<ThreadLimits>(common::Failure{record.error})
                             : record.fields.size() > 1 ? common::Outcome<ThreadLimits>(common::Failure{
-                                                             std::to_string(record.fields.size()) +
-                                                             " fields, but the header has 1"})
+                                                             common::fill(common::cli::kFieldCountText,
+                                                                          {std::to_string(record.fields.size()), "1"})})
                                                        : threadLimits(thread);
         if (!limits) {
-            err << "line " << record.line << ": " << inLanguage(limits.failure().message, language) << '\n';
+            err << english().say(language, common::cli::kLineText,
+                                 {std::to_string(record.line), inLanguage(limits.failure().message, language)})
+                << '\n';
             status = common::cli::kExitRefused;
         }
         writer.write(record.line, thread, limits);

@@ -45,6 +45,7 @@ struct SeriesCommand {
     CLI::App* app = nullptr;
     std::string series;
     std::string format = "table";
+    std::string lang;
 };
 void addSeriesCommand(CLI::App& app, SeriesCommand& command);
 int runSeries(const SeriesCommand& command, std::ostream& out, std::ostream& err);

@@ -64,8 +64,8 @@ TEST(LimitsCommand, RefusesWhatTheTablesDoNotDefine)
         {{"limits", "M12x1.75-3h"}, 1, "3h"},
         {{"limits", "M12x1.75-6x"}, 1, "6x"},
         {{"limits", "bolt"}, 1, "bolt"},
-        {{"limits"}, 2, "THREAD is missing"},
-        {{"limits", "M12-6g", "--batch", "-"}, 2, "exclude each other"},
+        {{"limits"}, 2, "缺少 THREAD"},
+        {{"limits", "M12-6g", "--batch", "-"}, 2, "不能同时给出"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -84,7 +84,7 @@ TEST(LimitsCommand, BatchWritesEveryKeyAndGoesOnPastARefusedRow)
     EXPECT_NE(ran.out.find("\n2,M6-6g,M6×1-6g,5.974,5.794,5.324,5.212,,,,,,\n"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("\n4,M8x1.25-6H/6g,M8×1.25-6H/6g,7.972,7.760,7.160,7.042,7.188,7.348,6.647,6.912,8.000,\n"),
               std::string::npos) << ran.out;
-    EXPECT_NE(ran.err.find("line 3: "), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("第 3 行："), std::string::npos) << ran.err;
     EXPECT_EQ(run({"limits", "--batch", "-"}, "diameter\n12\n").status, 2);
 }
 

@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "common/english.h"
+#include "common/tr.h"
 #include "tarnwick/cli/limits_command.h"
 #include "tarnwick/standards/designation.h"
 #include "tarnwick/standards/series.h"
@@ -71,8 +73,8 @@ std::vector<Size> sizesOf(std::string_view name)
         addInch(sizes, "BSW", standards::kBsw);
         addInch(sizes, "BSF", standards::kBsf);
     } else {
-        throw common::cli::UsageError{"series: \"" + std::string(name) + "\" is not a series; accepted: " +
-                                      kSeriesNames};
+        throw common::cli::UsageError{
+            common::fill(COMMON_TR_NOOP("tarnwick::cli", "series：“%1”不是螺纹系列；可选：%2"), {name, kSeriesNames})};
     }
     return sizes;
 }
@@ -95,6 +97,9 @@ void addSeriesCommand(CLI::App& app, SeriesCommand& command)
     command.app = app.add_subcommand("series", "螺纹系列 / Standard sizes of a thread series with their pitches");
     command.app->add_option("SERIES", command.series, std::string("the series: ") + kSeriesNames)->required();
     command.app->add_option("--format", command.format, "table (default), csv, tsv or json");
+    command.app->add_option("--lang", command.lang,
+                            "language of messages: zh or en; by default the locale's (Chinese when it is Chinese, "
+                            "C or unset, else English)");
     command.app->footer(
         "metric: ISO 261 coarse and fine pitches (mm); unified: ASME B1.1 UNC, UNF, UNEF (threads per inch);\n"
         "trapezoidal: ISO 2904 (mm); acme: ASME B1.5 (threads per inch); whitworth: BS 84 BSW, BSF.\n"
@@ -105,6 +110,7 @@ void addSeriesCommand(CLI::App& app, SeriesCommand& command)
 int runSeries(const SeriesCommand& command, std::ostream& out, std::ostream&)
 {
     const Format format = common::cli::formatOf(command.format);
+    common::cli::languageOf(command.lang);
     const std::vector<Size> sizes = sizesOf(command.series);
     if (format == Format::Csv || format == Format::Tsv) {
         const char delimiter = format == Format::Csv ? ',' : '\t';

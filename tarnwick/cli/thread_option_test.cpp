@@ -112,7 +112,7 @@ TEST(ThreadOption, RefusesAnotherKindAClassTheTabLacksAndMalformedText)
         SCOPED_TRACE(std::string(c.command) + " " + c.thread);
         const Ran ran = run({c.command, "--thread", c.thread});
         EXPECT_EQ(ran.status, 2);
-        EXPECT_EQ(ran.err.rfind("tarnwick-cli: --thread: ", 0), 0u) << ran.err;
+        EXPECT_EQ(ran.err.rfind("tarnwick-cli: --thread：", 0), 0u) << ran.err;
         EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
         EXPECT_EQ(ran.out, "");
     }
@@ -129,8 +129,8 @@ TEST(ThreadOption, ABatchTakesAThreadColumnAndMetricRowsShowTheTableLimitsBeside
         << ran.out;
     // M1 has no 6f nor 6H in the table: those cells stay empty, the row is computed, stderr says why.
     EXPECT_NE(ran.out.find(",M1×0.25-5H/6f,,,,,"), std::string::npos) << ran.out;
-    EXPECT_NE(ran.err.find("line 3: "), std::string::npos) << ran.err;
-    EXPECT_NE(ran.err.find("line 4: column thread: "), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("第 3 行："), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("第 4 行：thread 列："), std::string::npos) << ran.err;
 }
 
 // A multi-start screw (Tr40×14(P7)) is computed with its pitch; its starts give the helix a

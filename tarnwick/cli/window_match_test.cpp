@@ -68,8 +68,8 @@ const std::vector<Case>& cases()
         {"inch55 1 8", {"inch55", "--size", "1", "--tpi", "8", "--wire", "1.833"}},
         {"worm 2 starts", {"worm", "--diameter", "40", "--module", "4", "--starts", "2"}},
         {"numbers as the field reads them", {"metric", "--diameter", " 1 2 ", "--pitch", "1.75mm"},
-         "--diameter: \" 1 2 \" is not a number"},
-        {"exponent and hex", {"inch-mm", "--inches", "&H10"}, "--inches: \"&H10\" is not a number"},
+         "--diameter：“ 1 2 ”不是一个数"},
+        {"exponent and hex", {"inch-mm", "--inches", "&H10"}, "--inches：“&H10”不是一个数"},
         {"exponent", {"inch-mm", "--inches", "1e1"}},
         // Refusals: the calculator's own, and an input too large for a Single.
         {"metric pitch 0", {"metric", "--diameter", "12", "--pitch", "0"}},

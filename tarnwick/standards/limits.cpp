@@ -34,9 +34,9 @@ constexpr char kPitchNotInRangeText[] = COMMON_TR_NOOP(
 constexpr char kDeviationUndefinedText[] = COMMON_TR_NOOP(
     "tarnwick", "GB/T 197 没有规定螺距 %1 mm 时公差带位置 %2 的基本偏差,公差带 %3 对此螺距不存在。");
 constexpr char kToleranceUndefinedText[] = COMMON_TR_NOOP(
-    "tarnwick", "GB/T 197 没有规定螺距 %1 mm 的%2 %3 级,公差带 %4 对此螺距不存在。");
+    "tarnwick", "GB/T 197 没有规定螺距 %1 mm 的 %3 级%2,公差带 %4 对此螺距不存在。");
 constexpr char kRangeToleranceUndefinedText[] = COMMON_TR_NOOP(
-    "tarnwick", "GB/T 197 没有规定螺距 %1 mm、直径大于 %2 mm 至 %3 mm 的%4 %5 级,公差带 %6 对此尺寸不存在。");
+    "tarnwick", "GB/T 197 没有规定螺距 %1 mm、直径大于 %2 mm 至 %3 mm 的 %5 级%4,公差带 %6 对此尺寸不存在。");
 constexpr char kTdName[] = COMMON_TR_NOOP("tarnwick", "外螺纹大径公差 Td");
 constexpr char kTD1Name[] = COMMON_TR_NOOP("tarnwick", "内螺纹小径公差 TD1");
 constexpr char kTd2Name[] = COMMON_TR_NOOP("tarnwick", "外螺纹中径公差 Td2");

@@ -88,10 +88,10 @@ TEST(TableLimits, RefuseWhatTheTablesDoNotDefine)
         std::vector<std::string> named;  // every piece the message must mention
     };
     const Case cases[] = {
-        {12, 1.75, "3h", {"Td 3", "1.75", "3h"}},                   // Td has grades 4, 6, 8 only
-        {2, 0.2, "7h6h", {"Td2 7", "0.2", "1.4", "2.8", "7h6h"}},    // blank Td2 cell
-        {1.2, 0.2, "6H", {"TD2 6", "0.2", "0.99", "1.4", "6H"}},     // blank TD2 cell
-        {2, 0.25, "4H6H", {"TD1 6", "0.25", "4H6H"}},                // blank TD1 cell
+        {12, 1.75, "3h", {"3 级外螺纹大径公差 Td", "1.75", "3h"}},                   // Td has grades 4, 6, 8 only
+        {2, 0.2, "7h6h", {"7 级外螺纹中径公差 Td2", "0.2", "1.4", "2.8", "7h6h"}},    // blank Td2 cell
+        {1.2, 0.2, "6H", {"6 级内螺纹中径公差 TD2", "0.2", "0.99", "1.4", "6H"}},     // blank TD2 cell
+        {2, 0.25, "4H6H", {"6 级内螺纹小径公差 TD1", "0.25", "4H6H"}},                // blank TD1 cell
         {2, 0.4, "6e", {"0.4", "e", "6e"}},                          // no es for e at this pitch
         {12, 0.75, "6g", {"0.75", "11.2", "22.4"}},                  // pitch not in this diameter range
         {12, 1.1, "6g", {"1.1"}},                                    // pitch in no table

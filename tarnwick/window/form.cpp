@@ -361,7 +361,7 @@ void Form::buildTab(const TabSpec& tab)
             term = label->text();
         QString name = term;
         if (const auto* frame = qobject_cast<const QGroupBox*>(label->parentWidget()))
-            name = spoken("%1，%2").arg(frame->accessibleName(), term);
+            name = spoken(QT_TRANSLATE_NOOP("Spoken", "%1，%2")).arg(frame->accessibleName(), term);
         label->setAccessibleName(name);
         if (english)
             label->setToolTip(name);
@@ -424,8 +424,8 @@ void Form::describeWire(QComboBox& list)
     // The list is named by its label; what it holds is said as its description, so that a
     // screen reader tells the chosen wire when the list is reached and when the choice changes.
     list.setAccessibleDescription(list.currentIndex() < 0
-                                      ? spoken("未选三针")
-                                      : spoken("已选三针 %1 毫米").arg(list.currentText()));
+                                      ? spoken(QT_TRANSLATE_NOOP("Spoken", "未选三针"))
+                                      : spoken(QT_TRANSLATE_NOOP("Spoken", "已选三针 %1 毫米")).arg(list.currentText()));
 }
 
 void Form::ensureBuilt(int index)

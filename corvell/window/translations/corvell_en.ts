@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>corvell::cli</name>
+    <message>
+        <source>%1：“%2”不能小于 0</source>
+        <translation>%1: &quot;%2&quot; must be 0 or more</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须大于 0</source>
+        <translation>%1: &quot;%2&quot; must be greater than 0</translation>
+    </message>
+</context>
+<context>
     <name>corvell::window::Results</name>
     <message>
         <source>弯矩 M</source>

@@ -1127,6 +1127,229 @@
         <source>本页没有公差带 %1;可选:%2。</source>
         <translation>This tab has no tolerance class %1; it offers %2.</translation>
     </message>
+    <message>
+        <source>“%1”不是米制普通螺纹;极限偏差表只有 M 螺纹,例如 M12×1.75-6H/6g。</source>
+        <translation>“%1” is not a metric thread; the tables of limits are for M threads only, e.g. M12×1.75-6H/6g.</translation>
+    </message>
+    <message>
+        <source>“%1”没有公差带;请写上公差带,例如 M12-6g、M12-6H/6g。</source>
+        <translation>“%1” has no class; write the class, e.g. M12-6g or M12-6H/6g.</translation>
+    </message>
+    <message>
+        <source>无法识别螺纹标记“%1”。可写成 M12、M12×1.25-6g、M12-6H/6g、Tr40×7-7e、Tr40×14(P7)LH-7e、1/4-20 UNC-2A、1-5 ACME-2G 或 1/2-12 BSW。</source>
+        <translation>Cannot read the designation “%1”. Write it as M12, M12×1.25-6g, M12-6H/6g, Tr40×7-7e, Tr40×14(P7)LH-7e, 1/4-20 UNC-2A, 1-5 ACME-2G or 1/2-12 BSW.</translation>
+    </message>
+    <message>
+        <source>“M”后应为公称直径(毫米),例如 M12。</source>
+        <translation>“M” must be followed by the nominal diameter (mm), e.g. M12.</translation>
+    </message>
+    <message>
+        <source>“×”后应为螺距(毫米)或 Ph导程P螺距,例如 M12×1.25、M16×Ph3P1.5。</source>
+        <translation>“×” must be followed by the pitch (mm) or Ph lead P pitch, e.g. M12×1.25, M16×Ph3P1.5.</translation>
+    </message>
+    <message>
+        <source>ISO 261 粗牙系列中没有公称直径 %1 mm,无法省略螺距。请写出螺距,写法如 M12×1.25。</source>
+        <translation>The ISO 261 coarse series has no nominal diameter of %1 mm, so the pitch cannot be left out. Write the pitch, as in M12×1.25.</translation>
+    </message>
+    <message>
+        <source>梯形螺纹应写成 Tr直径×螺距 或 Tr直径×导程(P螺距),例如 Tr40×7、Tr40×14(P7)。</source>
+        <translation>Write a trapezoidal thread as Tr diameter×pitch or Tr diameter×lead(P pitch), e.g. Tr40×7, Tr40×14(P7).</translation>
+    </message>
+    <message>
+        <source>导程 %1 mm 不是螺距 %2 mm 的整数倍(线数须为 1 至 99)。</source>
+        <translation>The lead of %1 mm is not a whole multiple of the pitch of %2 mm (starts must be 1 to 99).</translation>
+    </message>
+    <message>
+        <source>英制螺纹的尺寸应写成整数、分数或整数加分数(英寸),或 #号数,例如 1/4、1 1/4、#10。</source>
+        <translation>Write an inch size as a whole number, a fraction or both (inches), or as a # number, e.g. 1/4, 1 1/4, #10.</translation>
+    </message>
+    <message>
+        <source>螺纹号数 #%1 不在统一螺纹系列表中(#0 至 #12)。</source>
+        <translation>Size #%1 is not in the unified series tables (#0 to #12).</translation>
+    </message>
+    <message>
+        <source>“-”后应为每英寸牙数,例如 1/4-20 UNC。</source>
+        <translation>“-” must be followed by the threads per inch, e.g. 1/4-20 UNC.</translation>
+    </message>
+    <message>
+        <source>螺纹系列“%1”无法识别。可用 UNC、UNF、UNEF、UN、UNS、UNR、UNRC、UNRF、UNREF、ACME、BSW 或 BSF。</source>
+        <translation>Unknown thread series “%1”. Accepted: UNC, UNF, UNEF, UN, UNS, UNR, UNRC, UNRF, UNREF, ACME, BSW or BSF.</translation>
+    </message>
+    <message>
+        <source>英制螺纹须写出螺纹系列,例如 1/4-20 UNC、1-5 ACME、1/2-12 BSW。</source>
+        <translation>An inch thread needs its series, e.g. 1/4-20 UNC, 1-5 ACME, 1/2-12 BSW.</translation>
+    </message>
+    <message>
+        <source>%2 系列表中没有尺寸 %1(英寸),无法省略每英寸牙数。请写出牙数,例如 1/4-20 UNC。</source>
+        <translation>The %2 series has no size %1 (inches), so the threads per inch cannot be left out. Write them, e.g. 1/4-20 UNC.</translation>
+    </message>
+    <message>
+        <source>统一螺纹的公差等级“%1”无法识别。应为 1A、2A、3A(外螺纹)或 1B、2B、3B(内螺纹),配合如 2B/2A。</source>
+        <translation>Unknown unified thread class “%1”. Accepted: 1A, 2A, 3A (external) or 1B, 2B, 3B (internal); a fit as 2B/2A.</translation>
+    </message>
+    <message>
+        <source>ACME 螺纹的公差等级“%1”无法识别。应为 2G、3G、4G、5G 或 2C、3C、4C、5C、6C。</source>
+        <translation>Unknown Acme thread class “%1”. Accepted: 2G, 3G, 4G, 5G or 2C, 3C, 4C, 5C, 6C.</translation>
+    </message>
+    <message>
+        <source>惠氏螺纹(BSW、BSF)的标记不带公差等级,请去掉“%1”。</source>
+        <translation>A Whitworth thread (BSW, BSF) is designated without a class: leave out “%1”.</translation>
+    </message>
+    <message>
+        <source>梯形螺纹的公差带代号“%1”无法识别。应为一位等级加位置,例如 7e、8c、7H,配合如 7H/7e。</source>
+        <translation>Unknown trapezoidal thread class “%1”. Write one grade digit and the position, e.g. 7e, 8c, 7H; a fit as 7H/7e.</translation>
+    </message>
+    <message>
+        <source>螺纹标记“%1”中的“%2”无法识别。标记末尾只能是公差带代号和 LH。</source>
+        <translation>Cannot read “%2” in the designation “%1”. Only the class and LH may end a designation.</translation>
+    </message>
+    <message>
+        <source>螺纹标记“%1”中的尺寸须为正数,且直径不大于 10000 mm、每英寸牙数不大于 1000。</source>
+        <translation>The sizes in the designation “%1” must be positive, with a diameter of at most 10000 mm and at most 1000 threads per inch.</translation>
+    </message>
+    <message>
+        <source>公差带代号“%1”无法识别。请按 GB/T 197 的写法输入:外螺纹如 6g、5g6g(位置 e、f、g、h),内螺纹如 6H、5H6H(位置 G、H),配合如 6H/6g。</source>
+        <translation>Unknown class “%1”. Write it as GB/T 197 does: external as 6g, 5g6g (positions e, f, g, h), internal as 6H, 5H6H (positions G, H), a fit as 6H/6g.</translation>
+    </message>
+    <message>
+        <source>公差带代号“%1”的中径和顶径公差带位置不同。GB/T 197 的公差带代号两部分用同一位置,例如 5g6g、5H6H。</source>
+        <translation>The class “%1” has different positions for the pitch and crest diameters. The two parts of a GB/T 197 class share one position, e.g. 5g6g, 5H6H.</translation>
+    </message>
+    <message>
+        <source>配合“%1”应由一个内螺纹公差带和一个外螺纹公差带组成,内螺纹在前,例如 6H/6g。</source>
+        <translation>The fit “%1” must be one internal class and one external class, the internal first, e.g. 6H/6g.</translation>
+    </message>
+    <message>
+        <source>公称直径和螺距须为正数(毫米),且不大于 1000 mm。</source>
+        <translation>The nominal diameter and the pitch must be positive (mm) and at most 1000 mm.</translation>
+    </message>
+    <message>
+        <source>公称直径 %1 mm 不在 GB/T 197 公差表的直径范围内(大于 0.99 mm 至 355 mm)。</source>
+        <translation>The nominal diameter of %1 mm is outside the diameter ranges of the GB/T 197 tables (over 0.99 mm up to 355 mm).</translation>
+    </message>
+    <message>
+        <source>螺距 %1 mm 不是 GB/T 197 公差表中的螺距。</source>
+        <translation>A pitch of %1 mm is not a pitch of the GB/T 197 tables.</translation>
+    </message>
+    <message>
+        <source>GB/T 197 的中径公差表在直径大于 %2 mm 至 %3 mm 一段没有螺距 %1 mm。</source>
+        <translation>The GB/T 197 pitch diameter tolerance table has no pitch of %1 mm for diameters over %2 mm up to %3 mm.</translation>
+    </message>
+    <message>
+        <source>GB/T 197 没有规定螺距 %1 mm 时公差带位置 %2 的基本偏差,公差带 %3 对此螺距不存在。</source>
+        <translation>GB/T 197 gives no fundamental deviation of position %2 for a pitch of %1 mm: class %3 is not defined for this pitch.</translation>
+    </message>
+    <message>
+        <source>GB/T 197 没有规定螺距 %1 mm 的 %3 级%2,公差带 %4 对此螺距不存在。</source>
+        <translation>GB/T 197 gives no grade %3 of the %2 for a pitch of %1 mm: class %4 is not defined for this pitch.</translation>
+    </message>
+    <message>
+        <source>GB/T 197 没有规定螺距 %1 mm、直径大于 %2 mm 至 %3 mm 的 %5 级%4,公差带 %6 对此尺寸不存在。</source>
+        <translation>GB/T 197 gives no grade %5 of the %4 for a pitch of %1 mm and diameters over %2 mm up to %3 mm: class %6 is not defined for this size.</translation>
+    </message>
+    <message>
+        <source>外螺纹大径公差 Td</source>
+        <translation>major diameter tolerance Td</translation>
+    </message>
+    <message>
+        <source>内螺纹小径公差 TD1</source>
+        <translation>minor diameter tolerance TD1</translation>
+    </message>
+    <message>
+        <source>外螺纹中径公差 Td2</source>
+        <translation>external pitch diameter tolerance Td2</translation>
+    </message>
+    <message>
+        <source>内螺纹中径公差 TD2</source>
+        <translation>internal pitch diameter tolerance TD2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::cli</name>
+    <message>
+        <source>为空；请给一个数</source>
+        <translation>is empty; give a number</translation>
+    </message>
+    <message>
+        <source>“%1”不是量针直径；可用：以毫米计的正数，例如 3.58</source>
+        <translation>&quot;%1&quot; is not a wire; accepted: a positive diameter in mm, e.g. 3.58</translation>
+    </message>
+    <message>
+        <source>“%1”不是公差等级；可选：%2</source>
+        <translation>&quot;%1&quot; is not a class; accepted: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是尺寸；可写成：%2</source>
+        <translation>&quot;%1&quot; is not a size; accepted: %2</translation>
+    </message>
+    <message>
+        <source>size 列与 whole、numerator、denominator 列不能同时出现</source>
+        <translation>column size and the columns whole, numerator, denominator exclude each other</translation>
+    </message>
+    <message>
+        <source>glossary：QUERY 为空；请给出要查的词，例如 bolt</source>
+        <translation>glossary: QUERY is empty; give a word to look up, e.g. bolt</translation>
+    </message>
+    <message>
+        <source>未知命令“%1”；命令有：%2</source>
+        <translation>unknown command &quot;%1&quot;; the commands are: %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须大于 0</source>
+        <translation>%1: &quot;%2&quot; must be greater than 0</translation>
+    </message>
+    <message>
+        <source>“%1”不是整数</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>“%1”不是一个数；请给一个数，例如 12 或 1.75</source>
+        <translation>&quot;%1&quot; is not a number; give one number, e.g. 12 or 1.75</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是 1 或以上的整数</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>%1：分数“%2”没有分母</source>
+        <translation>%1: the fraction &quot;%2&quot; has no denominator</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不能小于 0</source>
+        <translation>%1: &quot;%2&quot; must not be below 0</translation>
+    </message>
+    <message>
+        <source>%1：尺寸必须大于 0</source>
+        <translation>%1: the size must be greater than 0</translation>
+    </message>
+    <message>
+        <source>%1：“%2”大于直径“%3”</source>
+        <translation>%1: &quot;%2&quot; is larger than the diameter &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1：螺距 1/%2 英寸大于尺寸</source>
+        <translation>%1: a pitch of 1/%2 inch is larger than the size</translation>
+    </message>
+    <message>
+        <source>“%1”不是读数；可用：以毫米计的正数，例如 40.6</source>
+        <translation>&quot;%1&quot; is not a reading; accepted: a positive number in mm, e.g. 40.6</translation>
+    </message>
+    <message>
+        <source>limits：缺少 THREAD；请给出螺纹标记，例如 M12x1.75-6H/6g</source>
+        <translation>limits: THREAD is missing; give a designation, e.g. M12x1.75-6H/6g</translation>
+    </message>
+    <message>
+        <source>limits：THREAD 与 --batch 不能同时给出</source>
+        <translation>limits: THREAD and --batch exclude each other</translation>
+    </message>
+    <message>
+        <source>limits 的批量文件只有一列：thread</source>
+        <translation>the batch of limits has one column, thread</translation>
+    </message>
+    <message>
+        <source>series：“%1”不是螺纹系列；可选：%2</source>
+        <translation>series: &quot;%1&quot; is not a series; accepted: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::sheet</name>
