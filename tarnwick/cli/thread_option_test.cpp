@@ -181,7 +181,7 @@ TEST(ThreadOption, AMultiStartTrapezoidalScrewHasTheLeadOfItsStarts)
             }
     }
     // A batch takes starts as a column, and refuses what is no whole number of 1 or more.
-    const Ran batch = run({"trapezoidal", "--batch", "-", "--format", "csv"}, "diameter,pitch,starts\n40,7,2\n40,7,1.5\n");
+    const Ran batch = run({"trapezoidal", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch,starts\n40,7,2\n40,7,1.5\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_NE(batch.out.find("\n2,40,7,2,7h,7H,"), std::string::npos) << batch.out;
     EXPECT_NE(batch.out.find(",Tr40×14(P7)-7H/7h,"), std::string::npos) << batch.out;
