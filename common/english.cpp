@@ -1,5 +1,9 @@
 #include "common/english.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 namespace common {
 namespace {
 
@@ -91,12 +95,52 @@ std::string_view English::operator()(std::string_view context, std::string_view 
     return find(context, source).value_or(source);
 }
 
+// A marked text with markers, with what reading a text by it needs first.
+struct Pattern {
+    std::string_view source, english;
+    std::size_t first;    // where its first marker stands
+    std::size_t literal;  // how much of it is its own text
+    bool joins;           // it only joins texts ("%1：%2")
+};
+
+struct English::Index {
+    // Each source text's English, from the first table (and row) that has it.
+    std::unordered_map<std::string_view, std::string_view> exact;
+    // The marked texts with markers, table by table in their order.
+    std::vector<Pattern> patterns;
+    // What translate() gave: a batch tells the same refusal on many lines.
+    std::mutex mutex;
+    std::unordered_map<std::string, std::string> made;
+    static constexpr std::size_t kMadeAtMost = 4096;
+};
+
+English::Index& English::index() const
+{
+    static std::mutex mutex;
+    static std::unordered_map<const English*, std::unique_ptr<Index>> indexes;
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<Index>& index = indexes[this];
+    if (!index) {
+        index = std::make_unique<Index>();
+        for (const English* table = this; table; table = table->m_next)
+            for (const Translation& row : table->m_table) {
+                index->exact.emplace(row.source, row.english);
+                const std::size_t first = nextMarker(row.source, 0);
+                if (first == std::string_view::npos)
+                    continue;
+                const bool joins = first == 0 && row.source.size() >= 2 &&
+                                   markerAt(row.source, row.source.size() - 2) > 0;
+                index->patterns.push_back({row.source, row.english, first, literalSize(row.source), joins});
+            }
+    }
+    return *index;
+}
+
 std::optional<std::string_view> English::findAnywhere(std::string_view source) const
 {
-    for (const English* table = this; table; table = table->m_next)
-        for (const Translation& row : table->m_table)
-            if (row.source == source)
-                return row.english;
+    const auto& exact = index().exact;
+    if (const auto it = exact.find(source); it != exact.end())
+        return it->second;
     return std::nullopt;
 }
 
@@ -119,35 +163,31 @@ English::Reading English::readAnew(std::string_view text, int depth, Memo& memo)
     // name); the bounds keep a long or odd text typed by the user from costing much.
     if (depth == 0 || text.empty() || text.size() > kLongest)
         return best;
-    for (const English* table = this; table; table = table->m_next)
-        for (const Translation& row : table->m_table) {
-            if (best.covered == text.size())
-                return best;
-            const std::size_t first = nextMarker(row.source, 0);
-            if (first == std::string_view::npos || !text.starts_with(row.source.substr(0, first)))
-                continue;
-            // A pattern of markers alone would match anything. One that only joins two texts
-            // ("%1：%2") is read at the top of the text alone: below, its arguments are what a
-            // user typed, a value such as "1，5", kept as typed.
-            const std::size_t literal = literalSize(row.source);
-            const bool joins = first == 0 && row.source.size() >= 2 && markerAt(row.source, row.source.size() - 2) > 0;
-            if (literal == 0 || (joins && depth < kDepth))
-                continue;
-            const auto arguments = unfill(row.source, text);
-            if (!arguments)
-                continue;
-            std::size_t covered = literal;
-            std::vector<std::string> translated;
-            for (const std::string& argument : *arguments) {
-                Reading part = read(argument, depth - 1, memo);
-                covered += part.covered;
-                translated.push_back(std::move(part.text));
-            }
-            if (covered > best.covered) {
-                const std::vector<std::string_view> filling(translated.begin(), translated.end());
-                best = {fill(row.english, filling), covered};
-            }
+    for (const Pattern& row : index().patterns) {
+        if (best.covered == text.size())
+            return best;
+        if (!text.starts_with(row.source.substr(0, row.first)))
+            continue;
+        // A pattern of markers alone would match anything. One that only joins two texts
+        // ("%1：%2") is read at the top of the text alone: below, its arguments are what a
+        // user typed, a value such as "1，5", kept as typed.
+        if (row.literal == 0 || (row.joins && depth < kDepth))
+            continue;
+        const auto arguments = unfill(row.source, text);
+        if (!arguments)
+            continue;
+        std::size_t covered = row.literal;
+        std::vector<std::string> translated;
+        for (const std::string& argument : *arguments) {
+            Reading part = read(argument, depth - 1, memo);
+            covered += part.covered;
+            translated.push_back(std::move(part.text));
         }
+        if (covered > best.covered) {
+            const std::vector<std::string_view> filling(translated.begin(), translated.end());
+            best = {fill(row.english, filling), covered};
+        }
+    }
     // Two refusals told one after the other.
     constexpr std::string_view kFullStop = "\xE3\x80\x82 ";  // "。 "
     if (const std::size_t stop = text.find(kFullStop); stop != std::string_view::npos) {
@@ -161,8 +201,20 @@ English::Reading English::readAnew(std::string_view text, int depth, Memo& memo)
 
 std::string English::translate(std::string_view text) const
 {
+    Index& known = index();
+    const std::string key(text);
+    {
+        const std::lock_guard lock(known.mutex);
+        if (const auto it = known.made.find(key); it != known.made.end())
+            return it->second;
+    }
     Memo memo;
-    return read(text, kDepth, memo).text;
+    std::string english = read(text, kDepth, memo).text;
+    const std::lock_guard lock(known.mutex);
+    if (known.made.size() >= Index::kMadeAtMost)
+        known.made.clear();
+    known.made.emplace(key, english);
+    return english;
 }
 
 std::string English::in(Language language, std::string_view text) const

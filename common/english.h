@@ -61,6 +61,9 @@ private:
     // The readings already made in one translate(), by text and depth: the same argument comes
     // up under several patterns.
     using Memo = std::map<std::pair<std::string, int>, Reading, std::less<>>;
+    // The tables' texts by source, their patterns, and the translations made: built on first use.
+    struct Index;
+    Index& index() const;
     std::optional<std::string_view> findAnywhere(std::string_view source) const;
     Reading read(std::string_view text, int depth, Memo& memo) const;
     Reading readAnew(std::string_view text, int depth, Memo& memo) const;
