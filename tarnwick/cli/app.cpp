@@ -183,9 +183,11 @@ catalog::Language languageOf(const std::string& text)
 Answer calculateIn(catalog::Language language, const Request& request)
 {
     Answer answer = calculate(request);
-    if (answer.noWire) {
-        const std::string note = catalog::noWireNote(*request.calculation, language);
-        answer.note = answer.note.empty() ? note : note + ' ' + answer.note;
+    if (!answer.blanks.empty()) {
+        std::string notes;
+        for (const catalog::Note* note : answer.blanks)
+            notes.append(notes.empty() ? "" : " ").append(note->text(language));
+        answer.note = answer.note.empty() ? notes : notes + ' ' + answer.note;
     }
     if (language == catalog::Language::Chinese || answer.error.empty())
         return answer;
@@ -253,7 +255,7 @@ Answer answerFor(catalog::Language language, const Request& request,
     Answer answer = calculateIn(language, request);
     if (answer.error.empty())
         if (std::string wrong = impossible(request, name); !wrong.empty())
-            answer = Answer{std::move(wrong), {}, {}};
+            answer = Answer{std::move(wrong), {}, {}, {}};
     return answer;
 }
 

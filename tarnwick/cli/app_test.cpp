@@ -478,28 +478,38 @@ TEST(App, LanguageFollowsTheLocale)
 
 }  // namespace
 
-// Where the wire list has no wire for the pitch or module, the M value is no measurement: it and
-// its deviations are written empty, with the note on standard error and in the row, and the row
-// is computed all the same. A pitch that has a wire keeps its M values.
-TEST(App, MValuesOverNoWireAreLeftEmptyWithTheNote)
+// Where a table has no entry (the wire list for the pitch or module, the ACME tip widths for the
+// tpi, the inch 55° tap drills for the size) the calculator's 0 is no figure: it, and an M value
+// and deviations over a wire of 0, are written empty, with the note on standard error and in the
+// row, and the row is computed all the same. A pitch that has a wire keeps its M values.
+TEST(App, FiguresWithoutATableEntryAreLeftEmptyWithTheNote)
 {
     const std::string pitchNote = "此螺距没有标准量针，M值不是三针测量值";
     const std::string moduleNote = "此模数没有标准量针，M值不是三针测量值";
+    const std::string tipNote = "刀尖宽度表中没有此牙数，该数值不是刀尖宽度";
+    const std::string drillNote = "钻底孔钻头直径表中没有此尺寸，该数值不是钻头直径";
     struct Case {
         std::vector<const char*> args;
         std::vector<const char*> empty;     // columns left empty
         std::vector<const char*> filled;    // columns that keep a figure
-        std::string note;                   // "" where every M value is measured
+        std::string note;                   // "" where every figure is one
     } cases[] = {
         {{"metric", "--diameter", "64", "--pitch", "6"},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower", "m_second", "m_second_upper", "m_second_lower"},
-         {"ext_pitch", "ext_tip", "preferred_wire"}, pitchNote},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower", "second_wire", "m_second",
+          "m_second_upper", "m_second_lower"},
+         {"ext_pitch", "ext_tip"}, pitchNote},
         {{"metric", "--diameter", "3", "--pitch", "0.35"},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower"}, {"ext_pitch"}, pitchNote},
-        {{"worm", "--diameter", "40", "--module", "4", "--starts", "1"}, {"m"}, {"tip_diameter", "wire"}, moduleNote},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower"}, {"ext_pitch"}, pitchNote},
+        {{"metric", "--diameter", "3", "--pitch", "0.5"},
+         {"second_wire", "m_second", "m_second_upper", "m_second_lower"}, {"preferred_wire", "m_preferred"}, pitchNote},
+        {{"worm", "--diameter", "40", "--module", "4", "--starts", "1"}, {"wire", "m"}, {"tip_diameter"}, moduleNote},
+        {{"acme", "--size", "1", "--tpi", "7"}, {"ext_tip", "int_tip"}, {"ext_depth", "best_wire"}, tipNote},
+        {{"inch55", "--size", "9/16", "--tpi", "12"}, {"tap_drill"}, {"ext_tip", "int_minor"}, drillNote},
         {{"metric", "--diameter", "12", "--pitch", "1.75"}, {},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower", "m_second"}, ""},
-        {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "1"}, {}, {"m", "m_lead_angle"}, ""},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower", "second_wire", "m_second"}, ""},
+        {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "1"}, {}, {"wire", "m", "m_lead_angle"}, ""},
+        {{"acme", "--size", "1", "--tpi", "5"}, {}, {"ext_tip", "int_tip"}, ""},
+        {{"inch55", "--size", "1/2", "--tpi", "12"}, {}, {"tap_drill"}, ""},
     };
     const auto split = [](const std::string& line) {
         std::vector<std::string> cells;
@@ -544,7 +554,14 @@ TEST(App, MValuesOverNoWireAreLeftEmptyWithTheNote)
         args.back() = "table";
         const Ran table = run(args);
         EXPECT_EQ(table.status, kExitOk);
-        EXPECT_EQ(table.out.ends_with("不是三针测量值\n"), !c.note.empty()) << table.out;
+        if (!c.note.empty()) {
+            EXPECT_TRUE(table.out.ends_with(c.note + "\n")) << table.out;
+        }
+        for (const std::string& note : {pitchNote, moduleNote, tipNote, drillNote}) {
+            if (note != c.note) {
+                EXPECT_EQ(table.out.find(note), std::string::npos) << table.out;
+            }
+        }
     }
     // In English when asked.
     const Ran english = run({"metric", "--diameter", "64", "--pitch", "6", "--format", "csv", "--lang", "en"});

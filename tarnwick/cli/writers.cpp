@@ -181,7 +181,7 @@ public:
                 out.push_back('}');
             }
             out.push_back('}');
-            if (answer.noWire) {
+            if (!answer.blanks.empty()) {
                 key("note");
                 appendJsonString(out, answer.note);
             }
@@ -260,7 +260,7 @@ public:
         }
         if (!answer.error.empty())
             m_out << answer.error << '\n';
-        else if (answer.noWire)
+        else if (!answer.blanks.empty())
             m_out << answer.note << '\n';
     }
 
