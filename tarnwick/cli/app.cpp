@@ -318,7 +318,8 @@ int calculateOne(const Command& command, std::ostream& out, std::ostream& err)
 // What one column of a batch sets.
 struct Column {
     // Carried: a column the command does not know, written back unchanged. Ignored: the
-    // program's own output columns (line, results, error), so an output can be read back.
+    // program's own output columns (line, results, error, the note after it), so an output can
+    // be read back.
     enum Kind { Input, Choice, Size, Reading, Thread, Carried, Ignored } kind;
     std::size_t index;
     std::string name;
@@ -350,11 +351,14 @@ std::vector<Column> columnsOf(const Calculation& c, const Record& header)
         const std::string name = lowered(common::cli::trimmed(field));
         if (has(name))
             throw UsageError{"line " + std::to_string(header.line) + ": column \"" + name + "\" appears twice"};
-        const auto isKey = [&](const catalog::Row& row) { return name == row.key; };
+        // The results' keys in any case too: D1_min comes back as the table limit it is.
+        const auto isKey = [&](const catalog::Row& row) { return name == lowered(row.key); };
         const auto extras = catalog::extraResults(c);
         const bool result = std::any_of(c.results.begin(), c.results.end(), isKey) ||
                             std::any_of(extras.begin(), extras.end(), isKey);
-        if (j >= named || name == "line" || name == "error" || result)
+        // The note is the program's own right after its error; elsewhere it is the user's.
+        const bool ownNote = name == "note" && j > 0 && lowered(common::cli::trimmed(header.fields[j - 1])) == "error";
+        if (j >= named || name == "line" || name == "error" || ownNote || result)
             columns.push_back({Column::Ignored, 0, field});
         else if (name == "thread" && c.designating)
             columns.push_back({Column::Thread, 0, name});

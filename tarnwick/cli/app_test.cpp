@@ -102,7 +102,7 @@ TEST(App, OneCalculationInEachFormat)
               "int_tip,preferred_wire,m_preferred,m_preferred_upper,m_preferred_lower,m_preferred_lead_angle,"
               "m_preferred_lead_correction,m_preferred_corrected,second_wire,m_second,m_second_upper,"
               "m_second_lower,m_second_lead_angle,m_second_lead_correction,m_second_corrected,designation,d_max,d_min,"
-              "d2_max,d2_min,D2_min,D2_max,D1_min,D1_max,D_min,error");
+              "d2_max,d2_min,D2_min,D2_max,D1_min,D1_max,D_min,error,note");
     EXPECT_NE(csv.out.find("\n12,1.75,6g,5H,12.00,-.03,-.29,10.86,"), std::string::npos) << csv.out;
 
     // JSON keeps the leading blank the field shows; table and CSV may drop it.
@@ -144,7 +144,7 @@ TEST(App, RefusalsSpeakTheLanguageAsked)
     }
     const Ran batch = run({"metric", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch\n12,0\n");
     EXPECT_EQ(batch.err, "line 2: The pitch must be greater than 0.\n1 row read, 0 computed, 1 refused\n");
-    EXPECT_NE(batch.out.find(",The pitch must be greater than 0.\n"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(",The pitch must be greater than 0.,\n"), std::string::npos) << batch.out;
 }
 
 TEST(App, BatchGoesOnPastRefusedRowsInOrder)
@@ -165,15 +165,15 @@ TEST(App, BatchGoesOnPastRefusedRowsInOrder)
     ASSERT_EQ(out.size(), 6u) << r.out;
     EXPECT_EQ(out[0].substr(0, 45), "line\twhole\tnumerator\tdenominator\ttpi\twire\tcla");
     EXPECT_TRUE(out[1].starts_with("2\t\t1\t4\t20\t0.724\t2A(B)\t.2488\t.2407\t6.32\t.21\t")) << out[1];
-    EXPECT_TRUE(out[1].ends_with("\t.733\t6.57\t.10\t4.18\t+0.003\t6.570\t1/4-20 UNC-2B/2A\t")) << out[1];
+    EXPECT_TRUE(out[1].ends_with("\t.733\t6.57\t.10\t4.18\t+0.003\t6.570\t1/4-20 UNC-2B/2A\t\t")) << out[1];
     EXPECT_EQ(out[2].substr(0, 9), "4\t\t1\t4\t0\t");
-    EXPECT_TRUE(out[2].ends_with("螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。")) << out[2];
+    EXPECT_TRUE(out[2].ends_with("螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。\t")) << out[2];
     // A row without a wire computes, and leaves the measurement over the wire empty.
     EXPECT_TRUE(out[3].starts_with("5\t1\t1\t4\t7\t\t3A(B)\t")) << out[3];
-    EXPECT_TRUE(out[3].ends_with("\t\t\t1 1/4-7 UNC-3B/3A\t")) << out[3];
+    EXPECT_TRUE(out[3].ends_with("\t\t\t1 1/4-7 UNC-3B/3A\t\t")) << out[3];
     // The message quotes the cell, so the error cell itself is quoted, its quotes doubled.
-    EXPECT_TRUE(out[4].ends_with("\t\"column class: \"\"4A\"\" is not a class; accepted: 1A, 2A, 3A, 1A(B), 2A(B), 3A(B)\""));
-    EXPECT_TRUE(out[5].ends_with("\t\"column wire: \"\"-1\"\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58\""));
+    EXPECT_TRUE(out[4].ends_with("\t\"column class: \"\"4A\"\" is not a class; accepted: 1A, 2A, 3A, 1A(B), 2A(B), 3A(B)\"\t"));
+    EXPECT_TRUE(out[5].ends_with("\t\"column wire: \"\"-1\"\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58\"\t"));
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "line 4: 螺距(牙/寸)不能为 0。请输入每英寸的牙数,例如 20。");
     EXPECT_NE(r.err.find("\nline 6: column class"), std::string::npos);
     EXPECT_NE(r.err.find("\nline 7: column wire"), std::string::npos);
@@ -441,6 +441,26 @@ TEST(App, BatchCarriesUnknownColumnsAndReadsItsOwnOutput)
     EXPECT_EQ(twice.status, kExitOk) << twice.err;
     EXPECT_EQ(twice.out, once.out);
     EXPECT_EQ(twice.err, "2 rows read, 2 computed, 0 refused\n");
+
+    // The same with notes, in CSV and TSV: the note after the error is the program's own and is
+    // read back as such; a note column of the user's elsewhere is carried.
+    for (const char* format : {"csv", "tsv"}) {
+        SCOPED_TRACE(format);
+        const char delimiter = std::string_view(format) == "csv" ? ',' : '\t';
+        std::string rows = "item,diameter,pitch,note\nP-1,64,6,re-check\nP-2,12,1.75,\n";
+        std::replace(rows.begin(), rows.end(), ',', delimiter);
+        const Ran first = run({"metric", "--batch", "-", "--format", format}, rows);
+        ASSERT_EQ(first.status, kExitOk) << first.err;
+        const std::string header = first.out.substr(0, first.out.find('\n'));
+        EXPECT_NE(header.find(std::string("error") + delimiter + "note" + delimiter + "note"), std::string::npos)
+            << header;
+        EXPECT_NE(first.out.find(std::string("此螺距没有标准量针，M值不是三针测量值") + delimiter + "re-check\n"),
+                  std::string::npos)
+            << first.out;
+        const Ran second = run({"metric", "--batch", "-", "--format", format}, first.out);
+        EXPECT_EQ(second.status, kExitOk) << second.err;
+        EXPECT_EQ(second.out, first.out);
+    }
 }
 
 // The language follows the locale as the windows do: Chinese for a Chinese, C or unset
@@ -540,6 +560,9 @@ TEST(App, FiguresWithoutATableEntryAreLeftEmptyWithTheNote)
             EXPECT_EQ(cell(name), "") << name;
         for (const char* name : c.filled)
             EXPECT_NE(cell(name), "") << name;
+        // The row carries the note in the column after the error.
+        EXPECT_NE(header.find(",error,note"), std::string::npos) << header;
+        EXPECT_EQ(cell("note"), c.note);
 
         args.back() = "json";
         const Ran json = run(args);
