@@ -19,7 +19,7 @@ struct Request {
     std::vector<int> choices;        // one per class choice: the option's index; 0 is the start class
     bool wire = false;               // a wire was given, so the results over it are wanted
     std::vector<std::string> choiceTexts;  // one per class choice: a text that is no class, kept as read
-    std::vector<std::string> readings = std::vector<std::string>(5);  // inspection.h's Reading, as typed
+    std::vector<std::string> readings = std::vector<std::string>(6);  // inspection.h's Reading, as typed
     std::optional<standards::Designation> designation;  // the thread the inputs were read from
 };
 
