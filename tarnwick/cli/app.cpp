@@ -21,6 +21,7 @@
 #include "tarnwick/cli/glossary_lookup.h"
 #include "tarnwick/cli/inspection.h"
 #include "tarnwick/cli/limits_command.h"
+#include "tarnwick/cli/wires_command.h"
 #include "tarnwick/cli/writers.h"
 #include "tarnwick/fields/too_large.h"
 #include "tarnwick/tools/glossary.h"
@@ -561,14 +562,17 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     addLimitsCommand(app, limits);
     SeriesCommand series;
     addSeriesCommand(app, series);
+    WiresCommand wires;
+    addWiresCommand(app, wires);
 
     // CLI11 would only say that a command is missing.
     if (argc > 1 && argv[1][0] != '-' && !catalog::find(argv[1]) && std::string_view(argv[1]) != "glossary" &&
-        std::string_view(argv[1]) != "limits" && std::string_view(argv[1]) != "series") {
+        std::string_view(argv[1]) != "limits" && std::string_view(argv[1]) != "series" &&
+        std::string_view(argv[1]) != "wires") {
         err << "tarnwick-cli: unknown command \"" << argv[1] << "\"; the commands are:";
         for (const Calculation* c : catalog::calculations())
             err << ' ' << c->command;
-        err << " glossary limits series\n";
+        err << " glossary limits series wires\n";
         return kExitUsage;
     }
     // Nor would it name an option given before any command.
@@ -592,6 +596,9 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return runLimits(limits, in, out, err);
         if (series.app->parsed())
             return runSeries(series, out, err);
+        if (wires.app->parsed())
+            return common::cli::withOutput(wires.output, out, err, "tarnwick-cli",
+                                           [&](std::ostream& to) { return runWires(wires, to); });
         for (const Command& command : commands) {
             if (!command.app->parsed())
                 continue;
