@@ -54,6 +54,10 @@ constexpr Row kAcmeResults[] = {
     {"txtPiDa", "m_corrected", G::Wire, "修正后 M值", "M corrected for lead angle", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
+// Beside a tip width of 0: the table of ground tools has no entry for the threads per inch.
+constexpr Note kNoTipWidth{"刀尖宽度表中没有此牙数，该数值不是刀尖宽度",
+                           "The tool tip width table has no entry for this tpi; the figure is not a tip width."};
+
 Run compute(const Read& read)
 {
     using namespace threads::acme;
@@ -85,6 +89,9 @@ Run compute(const Read& read)
     const auto seats = threads::lead::grooves(input, r);
     run.gauges = gauges(seats, kM, between(r.pitchDiameterMax, -double(r.pitchDiameterMinus), 0));
     run.nut = nutGauge(seats, r.nutPitchDiameterMin, between(r.nutPitchDiameterMin, 0, r.nutPitchDiameterPlus));
+    if (r.tipWidth == 0)
+        for (const char* field : {"txtwx7", "txtwx8"})
+            run.blanks.push_back({field, &kNoTipWidth});
     return run;
 }
 

@@ -220,14 +220,4 @@ std::string shown(const Row& row, const Output& output, bool fourDecimals)
     return fields::formatPattern(output.digits, places);
 }
 
-const char* noWireNote(const Calculation& calculation, Language language)
-{
-    const bool worm = std::string_view(calculation.command) == "worm";
-    if (language == Language::Chinese)
-        return worm ? "此模数没有标准量针，M值不是三针测量值"
-                    : "此螺距没有标准量针，M值不是三针测量值";
-    return worm ? "No standard wire exists for this module; the M value is not a measurement over wires."
-                : "No standard wire exists for this pitch; the M value is not a measurement over wires.";
-}
-
 }  // namespace tarnwick::catalog

@@ -126,6 +126,21 @@ struct NutGauge {
     std::optional<Limits> limits;
 };
 
+// Why a result field holds no figure, though the calculator wrote one: a table had no entry for
+// the input and the calculator took 0 (a wire list without the pitch or module, a tip-width table
+// without the tpi, a tap-drill table without the size). Said wherever such a field is left empty.
+struct Note {
+    const char* zh;
+    const char* en;
+    const char* text(Language language) const { return language == Language::Chinese ? zh : en; }
+};
+
+// A result field left empty everywhere but the window, and why.
+struct Blank {
+    const char* field;
+    const Note* note;
+};
+
 // What a run gives: the outputs in the order the window writes its fields and the correction
 // of each M value, or the refusal the window shows instead.
 struct Run {
@@ -137,15 +152,16 @@ struct Run {
     bool ok() const { return refusal.empty(); }
     std::vector<Gauge> gauges;    // one per M value, in the order of leadAngles
     std::optional<NutGauge> nut;  // where the tab has an internal thread
-    // The fields of the M values, and of their deviations, taken over a wire of 0 because the
-    // wire list has none for the pitch or module: figures that are no measurement at all.
-    std::vector<const char*> noWire;
-    bool overNoWire(std::string_view field) const
+    // The fields whose figure is none: a wire of 0 where the wire list has none for the pitch
+    // or module, with the M values and deviations taken over it; a 0 a table gave for "no entry".
+    std::vector<Blank> blanks;
+    // The note of a field left empty, or nothing.
+    const Note* blank(std::string_view field) const
     {
-        for (const char* f : noWire)
-            if (field == f)
-                return true;
-        return false;
+        for (const Blank& b : blanks)
+            if (field == b.field)
+                return b.note;
+        return nullptr;
     }
 };
 
@@ -226,10 +242,6 @@ std::string correctionText(const threads::lead::Figures& figures);
 std::string correctedText(const threads::lead::Figures& figures);
 // The sentence beside an M value: "导程角 3.49°，导程角修正 +0.024 mm，修正后 M 值 40.875".
 std::string describe(const threads::lead::Figures& figures, Language language);
-
-// What stands beside or in place of an M value taken over no wire: no standard wire exists for
-// the pitch (the module, on the worm) and the figure is not a measurement over wires.
-const char* noWireNote(const Calculation& calculation, Language language);
 
 // A lead-angle row's text ("3.49", "+0.024", "40.875") and figure, from its M value's correction.
 std::string leadText(const Row& row, const threads::lead::Figures& figures);

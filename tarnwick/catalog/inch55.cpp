@@ -32,6 +32,10 @@ constexpr Row kInch55Results[] = {
     {"txtPi00", "m_corrected", G::Wire, "修正后 M值", "M corrected for lead angle", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
+// Beside a tap drill of 0: the drill table has no entry for the size as typed.
+constexpr Note kNoTapDrill{"钻底孔钻头直径表中没有此尺寸，该数值不是钻头直径",
+                           "The tap drill table has no entry for this size; the figure is not a drill size."};
+
 Run compute(const Read& read)
 {
     using namespace threads::inch55;
@@ -53,6 +57,8 @@ Run compute(const Read& read)
     const auto seats = threads::lead::grooves(input, r);
     run.gauges = gauges(seats, kM, std::nullopt);
     run.nut = nutGauge(seats, r.nutPitchDiameter, std::nullopt);
+    if (r.tapDrill == 0)
+        run.blanks.push_back({"txtD", &kNoTapDrill});
     return run;
 }
 

@@ -49,6 +49,10 @@ constexpr Row kMetricResults[] = {
     {"txtPD5", "m_second_corrected", G::Wire, "其次选用三针 修正后 M值", "Second-choice wire, M corrected for lead angle", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
+// Beside a wire of 0 and the M values over it, where the wire list has no wire for the pitch.
+constexpr Note kNoWire{"此螺距没有标准量针，M值不是三针测量值",
+                       "No standard wire exists for this pitch; the M value is not a measurement over wires."};
+
 Run compute(const Read& read)
 {
     using namespace threads::metric;
@@ -78,9 +82,11 @@ Run compute(const Read& read)
     run.gauges = gauges(seats, kM, between(r.pitchDiameter, r.pitchLower, r.pitchUpper));
     run.nut = nutGauge(seats, r.nutPitchDiameter, between(r.nutPitchDiameter, 0, r.nutPitchUpper));
     if (r.preferredWire == 0)
-        run.noWire.insert(run.noWire.end(), {"txtPiD", "txtPiD1", "txtPiD2"});
+        for (const char* field : {"txtPD1", "txtPiD", "txtPiD1", "txtPiD2"})
+            run.blanks.push_back({field, &kNoWire});
     if (r.secondWire == 0)
-        run.noWire.insert(run.noWire.end(), {"txtPD5", "txtPD6", "txtPD7"});
+        for (const char* field : {"txtpd0", "txtPD5", "txtPD6", "txtPD7"})
+            run.blanks.push_back({field, &kNoWire});
     return run;
 }
 

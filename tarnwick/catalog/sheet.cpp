@@ -45,12 +45,12 @@ std::string input(const Calculation& c, std::string_view key, const Shown& shown
     return {};
 }
 
-Item itemOf(const Calculation& c, const Row& row, Language language, const Shown& shown)
+Item itemOf(const Row& row, Language language, const Shown& shown)
 {
     std::string value;
-    if (row.figure == Figure::Field && shown.noWire && shown.noWire(row.field)) {
+    if (const Note* note = row.figure == Figure::Field && shown.blank ? shown.blank(row.field) : nullptr) {
         if (row.part == Part::Value)
-            value = noWireNote(c, language);
+            value = note->text(language);
     } else if (row.figure == Figure::Field)
         value = shownValue(shown, row.field);
     else if (const auto figures = shown.lead ? shown.lead(row.field) : std::nullopt)
@@ -95,7 +95,7 @@ void placeInputs(Section& section, const Calculation& c, Language language, cons
             placeChoices();
             choicesPlaced = true;
         }
-        place(section, language == Language::Chinese ? row.zh : row.en, itemOf(c, row, language, shown), true);
+        place(section, language == Language::Chinese ? row.zh : row.en, itemOf(row, language, shown), true);
     }
     if (!choicesPlaced)
         placeChoices();
@@ -178,7 +178,7 @@ Sheet sheet(std::span<const Calculation* const> tab, Language language, const Sh
                 inputs.lines.clear();
                 current = &out.sections.back();
             }
-            Line& line = place(*current, language == Language::Chinese ? row.zh : row.en, itemOf(*c, row, language, shown));
+            Line& line = place(*current, language == Language::Chinese ? row.zh : row.en, itemOf(row, language, shown));
             for (std::size_t i = 0; i < extraRows.size(); ++i)
                 if (extraRows[i].group == Group::Table && extra.texts[i] && std::string_view(extraRows[i].field) == row.field) {
                     (extraRows[i].part == Part::Max ? line.tableMax : line.tableMin) = *extra.texts[i];

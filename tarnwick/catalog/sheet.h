@@ -20,9 +20,9 @@ struct Shown {
     std::function<std::optional<threads::lead::Figures>(std::string_view field)> lead = {};
     // What was measured for a result field: the reading and its verdict; "" where nothing.
     std::function<std::string(std::string_view field)> measured = {};
-    // An M value, or its deviation, the last calculation took over no wire: left empty, the
-    // M value's line carrying the note instead.
-    std::function<bool(std::string_view field)> noWire = {};
+    // A result field whose figure the last calculation left as none (Run::blanks): its note, or
+    // nothing. Left empty, a value's line carrying the note instead.
+    std::function<const Note*(std::string_view field)> blank = {};
 };
 
 // One field or class choice: its full label ("中径 上偏差"), what it shows with leading blanks

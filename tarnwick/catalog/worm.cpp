@@ -27,6 +27,10 @@ constexpr Row kWormResults[] = {
     {"txtm5", "m_corrected", G::Worm, "修正后 M值", "M corrected for lead angle", P::Value, U::Mm, kRaw, F::LeadCorrected},
 };
 
+// Beside a wire of 0 and the M value over it, where the wire list has no wire for the module.
+constexpr Note kNoWire{"此模数没有标准量针，M值不是三针测量值",
+                       "No standard wire exists for this module; the M value is not a measurement over wires."};
+
 Run compute(const Read& read)
 {
     using namespace threads::worm;
@@ -46,7 +50,8 @@ Run compute(const Read& read)
     run.leadAngles = leadAngles(threads::lead::corrections(input, r), kM);
     run.gauges = gauges(threads::lead::grooves(input, r), kM, std::nullopt);
     if (r.wire == 0)
-        run.noWire.push_back("txtm5");
+        for (const char* field : {"txtd0", "txtm5"})
+            run.blanks.push_back({field, &kNoWire});
     return run;
 }
 

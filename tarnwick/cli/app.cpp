@@ -23,6 +23,7 @@
 #include "tarnwick/cli/glossary_lookup.h"
 #include "tarnwick/cli/inspection.h"
 #include "tarnwick/cli/limits_command.h"
+#include "tarnwick/cli/wires_command.h"
 #include "tarnwick/cli/writers.h"
 #include "tarnwick/fields/too_large.h"
 #include "tarnwick/tools/glossary.h"
@@ -201,9 +202,11 @@ Answer calculateIn(catalog::Language language, const Request& request)
     Answer answer = calculate(request);
     answer.error = spoken(language, answer.error);
     answer.note = spoken(language, answer.note);
-    if (answer.noWire) {
-        const std::string note = catalog::noWireNote(*request.calculation, language);
-        answer.note = answer.note.empty() ? note : note + ' ' + answer.note;
+    if (!answer.blanks.empty()) {
+        std::string notes;
+        for (const catalog::Note* note : answer.blanks)
+            notes.append(notes.empty() ? "" : " ").append(note->text(language));
+        answer.note = answer.note.empty() ? notes : notes + ' ' + answer.note;
     }
     return answer;
 }
@@ -262,7 +265,7 @@ Answer answerFor(catalog::Language language, const Request& request,
     Answer answer = calculateIn(language, request);
     if (answer.error.empty())
         if (std::string wrong = impossible(request, name); !wrong.empty())
-            answer = Answer{spoken(language, wrong), {}, {}};
+            answer = Answer{spoken(language, wrong), {}, {}, {}};
     return answer;
 }
 
@@ -325,7 +328,8 @@ int calculateOne(const Command& command, std::ostream& out, std::ostream& err)
 // What one column of a batch sets.
 struct Column {
     // Carried: a column the command does not know, written back unchanged. Ignored: the
-    // program's own output columns (line, results, error), so an output can be read back.
+    // program's own output columns (line, results, error, the note after it), so an output can
+    // be read back.
     enum Kind { Input, Choice, Size, Reading, Thread, Carried, Ignored } kind;
     std::size_t index;
     std::string name;
@@ -357,11 +361,14 @@ std::vector<Column> columnsOf(const Calculation& c, const Record& header)
         const std::string name = lowered(common::cli::trimmed(field));
         if (has(name))
             throw UsageError{common::fill(common::cli::kColumnTwiceText, {std::to_string(header.line), name})};
-        const auto isKey = [&](const catalog::Row& row) { return name == row.key; };
+        // The results' keys in any case too: D1_min comes back as the table limit it is.
+        const auto isKey = [&](const catalog::Row& row) { return name == lowered(row.key); };
         const auto extras = catalog::extraResults(c);
         const bool result = std::any_of(c.results.begin(), c.results.end(), isKey) ||
                             std::any_of(extras.begin(), extras.end(), isKey);
-        if (j >= named || name == "line" || name == "error" || result)
+        // The note is the program's own right after its error; elsewhere it is the user's.
+        const bool ownNote = name == "note" && j > 0 && lowered(common::cli::trimmed(header.fields[j - 1])) == "error";
+        if (j >= named || name == "line" || name == "error" || ownNote || result)
             columns.push_back({Column::Ignored, 0, field});
         else if (name == "thread" && c.designating)
             columns.push_back({Column::Thread, 0, name});
@@ -566,15 +573,18 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     addLimitsCommand(app, limits);
     SeriesCommand series;
     addSeriesCommand(app, series);
+    WiresCommand wires;
+    addWiresCommand(app, wires);
 
     const common::Language language = common::cli::languageOfArguments(argc, argv);
     // CLI11 would only say that a command is missing.
     if (argc > 1 && argv[1][0] != '-' && !catalog::find(argv[1]) && std::string_view(argv[1]) != "glossary" &&
-        std::string_view(argv[1]) != "limits" && std::string_view(argv[1]) != "series") {
+        std::string_view(argv[1]) != "limits" && std::string_view(argv[1]) != "series" &&
+        std::string_view(argv[1]) != "wires") {
         std::string names;
         for (const Calculation* c : catalog::calculations())
             names += std::string(c->command) + ' ';
-        names += "glossary limits series";
+        names += "glossary limits series wires";
         err << "tarnwick-cli: "
             << english().say(language, COMMON_TR_NOOP("tarnwick::cli", "未知命令“%1”；命令有：%2"), {argv[1], names})
             << '\n';
@@ -605,6 +615,9 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return runLimits(limits, in, out, err);
         if (series.app->parsed())
             return runSeries(series, out, err);
+        if (wires.app->parsed())
+            return common::cli::withOutput(wires.output, out, err, "tarnwick-cli", language,
+                                           [&](std::ostream& to) { return runWires(wires, to); });
         for (const Command& command : commands) {
             if (!command.app->parsed())
                 continue;

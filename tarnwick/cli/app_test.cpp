@@ -111,7 +111,7 @@ TEST(App, OneCalculationInEachFormat)
               "int_tip,preferred_wire,m_preferred,m_preferred_upper,m_preferred_lower,m_preferred_lead_angle,"
               "m_preferred_lead_correction,m_preferred_corrected,second_wire,m_second,m_second_upper,"
               "m_second_lower,m_second_lead_angle,m_second_lead_correction,m_second_corrected,designation,d_max,d_min,"
-              "d2_max,d2_min,D2_min,D2_max,D1_min,D1_max,D_min,error");
+              "d2_max,d2_min,D2_min,D2_max,D1_min,D1_max,D_min,error,note");
     EXPECT_NE(csv.out.find("\n12,1.75,6g,5H,12.00,-.03,-.29,10.86,"), std::string::npos) << csv.out;
 
     // JSON keeps the leading blank the field shows; table and CSV may drop it.
@@ -153,7 +153,7 @@ TEST(App, RefusalsSpeakTheLanguageAsked)
     }
     const Ran batch = run({"metric", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch\n12,0\n");
     EXPECT_EQ(batch.err, "line 2: The pitch must be greater than 0.\n1 row read, 0 computed, 1 refused\n");
-    EXPECT_NE(batch.out.find(",The pitch must be greater than 0.\n"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(",The pitch must be greater than 0.,\n"), std::string::npos) << batch.out;
 }
 
 TEST(App, BatchGoesOnPastRefusedRowsInOrder)
@@ -174,16 +174,16 @@ TEST(App, BatchGoesOnPastRefusedRowsInOrder)
     ASSERT_EQ(out.size(), 6u) << r.out;
     EXPECT_EQ(out[0].substr(0, 45), "line\twhole\tnumerator\tdenominator\ttpi\twire\tcla");
     EXPECT_TRUE(out[1].starts_with("2\t\t1\t4\t20\t0.724\t2A(B)\t.2488\t.2407\t6.32\t.21\t")) << out[1];
-    EXPECT_TRUE(out[1].ends_with("\t.733\t6.57\t.10\t4.18\t+0.003\t6.570\t1/4-20 UNC-2B/2A\t")) << out[1];
+    EXPECT_TRUE(out[1].ends_with("\t.733\t6.57\t.10\t4.18\t+0.003\t6.570\t1/4-20 UNC-2B/2A\t\t")) << out[1];
     EXPECT_EQ(out[2].substr(0, 9), "4\t\t1\t4\t0\t");
-    EXPECT_TRUE(out[2].ends_with("The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20."))
+    EXPECT_TRUE(out[2].ends_with("The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20.\t"))
         << out[2];
     // A row without a wire computes, and leaves the measurement over the wire empty.
     EXPECT_TRUE(out[3].starts_with("5\t1\t1\t4\t7\t\t3A(B)\t")) << out[3];
-    EXPECT_TRUE(out[3].ends_with("\t\t\t1 1/4-7 UNC-3B/3A\t")) << out[3];
+    EXPECT_TRUE(out[3].ends_with("\t\t\t1 1/4-7 UNC-3B/3A\t\t")) << out[3];
     // The message quotes the cell, so the error cell itself is quoted, its quotes doubled.
-    EXPECT_TRUE(out[4].ends_with("\t\"column class: \"\"4A\"\" is not a class; accepted: 1A, 2A, 3A, 1A(B), 2A(B), 3A(B)\""));
-    EXPECT_TRUE(out[5].ends_with("\t\"column wire: \"\"-1\"\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58\""));
+    EXPECT_TRUE(out[4].ends_with("\t\"column class: \"\"4A\"\" is not a class; accepted: 1A, 2A, 3A, 1A(B), 2A(B), 3A(B)\"\t"));
+    EXPECT_TRUE(out[5].ends_with("\t\"column wire: \"\"-1\"\" is not a wire; accepted: a positive diameter in mm, e.g. 3.58\"\t"));
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
               "line 4: The pitch (threads per inch) cannot be 0. Enter the number of threads per inch, for example 20.");
     EXPECT_NE(r.err.find("\nline 6: column class"), std::string::npos);
@@ -460,6 +460,27 @@ TEST(App, BatchCarriesUnknownColumnsAndReadsItsOwnOutput)
     EXPECT_EQ(twice.status, kExitOk) << twice.err;
     EXPECT_EQ(twice.out, once.out);
     EXPECT_EQ(twice.err, "2 rows read, 2 computed, 0 refused\n");
+
+    // The same with notes, in CSV and TSV: the note after the error is the program's own and is
+    // read back as such; a note column of the user's elsewhere is carried.
+    for (const char* format : {"csv", "tsv"}) {
+        SCOPED_TRACE(format);
+        const char delimiter = std::string_view(format) == "csv" ? ',' : '\t';
+        std::string rows = "item,diameter,pitch,note\nP-1,64,6,re-check\nP-2,12,1.75,\n";
+        std::replace(rows.begin(), rows.end(), ',', delimiter);
+        const Ran first = run({"metric", "--batch", "-", "--format", format}, rows);
+        ASSERT_EQ(first.status, kExitOk) << first.err;
+        const std::string header = first.out.substr(0, first.out.find('\n'));
+        EXPECT_NE(header.find(std::string("error") + delimiter + "note" + delimiter + "note"), std::string::npos)
+            << header;
+        EXPECT_NE(first.out.find(std::string("No standard wire exists for this pitch; the M value is not a measurement over "
+                                             "wires.") + delimiter + "re-check\n"),
+                  std::string::npos)
+            << first.out;
+        const Ran second = run({"metric", "--batch", "-", "--format", format}, first.out);
+        EXPECT_EQ(second.status, kExitOk) << second.err;
+        EXPECT_EQ(second.out, first.out);
+    }
 }
 
 // Every message family the command line writes itself, and the refusals of the standards
@@ -557,28 +578,38 @@ TEST(App, LanguageFollowsTheLocale)
 
 }  // namespace
 
-// Where the wire list has no wire for the pitch or module, the M value is no measurement: it and
-// its deviations are written empty, with the note on standard error and in the row, and the row
-// is computed all the same. A pitch that has a wire keeps its M values.
-TEST(App, MValuesOverNoWireAreLeftEmptyWithTheNote)
+// Where a table has no entry (the wire list for the pitch or module, the ACME tip widths for the
+// tpi, the inch 55° tap drills for the size) the calculator's 0 is no figure: it, and an M value
+// and deviations over a wire of 0, are written empty, with the note on standard error and in the
+// row, and the row is computed all the same. A pitch that has a wire keeps its M values.
+TEST(App, FiguresWithoutATableEntryAreLeftEmptyWithTheNote)
 {
     const std::string pitchNote = "此螺距没有标准量针，M值不是三针测量值";
     const std::string moduleNote = "此模数没有标准量针，M值不是三针测量值";
+    const std::string tipNote = "刀尖宽度表中没有此牙数，该数值不是刀尖宽度";
+    const std::string drillNote = "钻底孔钻头直径表中没有此尺寸，该数值不是钻头直径";
     struct Case {
         std::vector<const char*> args;
         std::vector<const char*> empty;     // columns left empty
         std::vector<const char*> filled;    // columns that keep a figure
-        std::string note;                   // "" where every M value is measured
+        std::string note;                   // "" where every figure is one
     } cases[] = {
         {{"metric", "--diameter", "64", "--pitch", "6"},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower", "m_second", "m_second_upper", "m_second_lower"},
-         {"ext_pitch", "ext_tip", "preferred_wire"}, pitchNote},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower", "second_wire", "m_second",
+          "m_second_upper", "m_second_lower"},
+         {"ext_pitch", "ext_tip"}, pitchNote},
         {{"metric", "--diameter", "3", "--pitch", "0.35"},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower"}, {"ext_pitch"}, pitchNote},
-        {{"worm", "--diameter", "40", "--module", "4", "--starts", "1"}, {"m"}, {"tip_diameter", "wire"}, moduleNote},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower"}, {"ext_pitch"}, pitchNote},
+        {{"metric", "--diameter", "3", "--pitch", "0.5"},
+         {"second_wire", "m_second", "m_second_upper", "m_second_lower"}, {"preferred_wire", "m_preferred"}, pitchNote},
+        {{"worm", "--diameter", "40", "--module", "4", "--starts", "1"}, {"wire", "m"}, {"tip_diameter"}, moduleNote},
+        {{"acme", "--size", "1", "--tpi", "7"}, {"ext_tip", "int_tip"}, {"ext_depth", "best_wire"}, tipNote},
+        {{"inch55", "--size", "9/16", "--tpi", "12"}, {"tap_drill"}, {"ext_tip", "int_minor"}, drillNote},
         {{"metric", "--diameter", "12", "--pitch", "1.75"}, {},
-         {"m_preferred", "m_preferred_upper", "m_preferred_lower", "m_second"}, ""},
-        {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "1"}, {}, {"m", "m_lead_angle"}, ""},
+         {"preferred_wire", "m_preferred", "m_preferred_upper", "m_preferred_lower", "second_wire", "m_second"}, ""},
+        {{"worm", "--diameter", "22.4", "--module", "2", "--starts", "1"}, {}, {"wire", "m", "m_lead_angle"}, ""},
+        {{"acme", "--size", "1", "--tpi", "5"}, {}, {"ext_tip", "int_tip"}, ""},
+        {{"inch55", "--size", "1/2", "--tpi", "12"}, {}, {"tap_drill"}, ""},
     };
     const auto split = [](const std::string& line) {
         std::vector<std::string> cells;
@@ -609,6 +640,9 @@ TEST(App, MValuesOverNoWireAreLeftEmptyWithTheNote)
             EXPECT_EQ(cell(name), "") << name;
         for (const char* name : c.filled)
             EXPECT_NE(cell(name), "") << name;
+        // The row carries the note in the column after the error.
+        EXPECT_NE(header.find(",error,note"), std::string::npos) << header;
+        EXPECT_EQ(cell("note"), c.note);
 
         args.back() = "json";
         const Ran json = run(args);
@@ -623,7 +657,14 @@ TEST(App, MValuesOverNoWireAreLeftEmptyWithTheNote)
         args.back() = "table";
         const Ran table = run(args);
         EXPECT_EQ(table.status, kExitOk);
-        EXPECT_EQ(table.out.ends_with("不是三针测量值\n"), !c.note.empty()) << table.out;
+        if (!c.note.empty()) {
+            EXPECT_TRUE(table.out.ends_with(c.note + "\n")) << table.out;
+        }
+        for (const std::string& note : {pitchNote, moduleNote, tipNote, drillNote}) {
+            if (note != c.note) {
+                EXPECT_EQ(table.out.find(note), std::string::npos) << table.out;
+            }
+        }
     }
     // In English when asked.
     const Ran english = run({"metric", "--diameter", "64", "--pitch", "6", "--format", "csv", "--lang", "en"});

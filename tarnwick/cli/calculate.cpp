@@ -82,9 +82,10 @@ Answer calculate(const Request& request)
         }
         if (at[i] >= computed.outputs.size())
             continue;
-        if (computed.overNoWire(row.field)) {  // no measurement: shown empty
+        if (const catalog::Note* note = computed.blank(row.field)) {  // no figure: shown empty
             answer.results.push_back({&row, {}, {}});
-            answer.noWire = true;
+            if (std::find(answer.blanks.begin(), answer.blanks.end(), note) == answer.blanks.end())
+                answer.blanks.push_back(note);
             continue;
         }
         catalog::Output& output = computed.outputs[at[i]];

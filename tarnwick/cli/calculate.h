@@ -19,7 +19,7 @@ struct Request {
     std::vector<int> choices;        // one per class choice: the option's index; 0 is the start class
     bool wire = false;               // a wire was given, so the results over it are wanted
     std::vector<std::string> choiceTexts;  // one per class choice: a text that is no class, kept as read
-    std::vector<std::string> readings = std::vector<std::string>(5);  // inspection.h's Reading, as typed
+    std::vector<std::string> readings = std::vector<std::string>(6);  // inspection.h's Reading, as typed
     std::optional<standards::Designation> designation;  // the thread the inputs were read from
 };
 
@@ -36,7 +36,9 @@ struct Answer {
     std::string error;           // the window's refusal; empty when the calculation went through
     std::vector<Shown> results;  // the rows the request wants, in the table's order
     std::string note;            // why a result beside the tab's is left empty (GB/T 197 has no such class)
-    bool noWire = false;         // an M value was taken over no wire and is left empty
+    // Why results of the tab are left empty (an M value over no wire, a tip width the table has
+    // no entry for), each note once.
+    std::vector<const catalog::Note*> blanks;
 };
 
 Answer calculate(const Request& request);

@@ -1,5 +1,7 @@
 #include "tarnwick/cli/inspection.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "common/cli/messages.h"
 #include "common/cli/number.h"
 #include "common/tr.h"
+#include "tarnwick/catalog/wires.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -94,6 +97,7 @@ struct Labels {
 // suffix, Chinese label, English label
 constexpr Labels kWireColumns[] = {
     {"wire_used", "实际三针", "Wire used"},
+    {"basic", "基本中径时 M 值", "M at basic pitch dia."},
     {"gauge_min", "比较仪 M 下限", "Comparator M min."},
     {"gauge_max", "比较仪 M 上限", "Comparator M max."},
     {"read_pitch", "读数所得中径", "Pitch dia. from reading"},
@@ -140,8 +144,9 @@ void limitCells(std::vector<Cell>& cells, const std::optional<catalog::Limits>& 
     cells[first + 1] = {cells[first + 1].key, cells[first + 1].label, fixed(limits->max), limits->max};
 }
 
-// Every column of the calculation's inspection, empty; filled from a request when given one.
-std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request* request)
+// Every column of the calculation's inspection, empty; the readings as the request has them
+// when given one, and the rest from it when it was computed.
+std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request* request, bool computed = true)
 {
     const bool zh = language == Language::Chinese;
     std::vector<Cell> cells;
@@ -150,6 +155,7 @@ std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request
         {"", "读数（三针）", "Reading over wires"},
         {"", "读数（其次选用三针）", "Reading over second-choice wires"},
         {"", "实际三针", "Wire used"},
+        {"", "实际三针（其次选用三针）", "Second-choice wire used"},
         {"", "实际量球", "Ball used"},
         {"", "读数（两球间距）", "Reading between balls"},
     };
@@ -166,7 +172,7 @@ std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request
     if (hasNut(c))
         for (const Labels& l : kBallColumns)
             cells.push_back({l.suffix, zh ? l.zh : l.en, {}, nullptr});
-    if (!request)
+    if (!request || !computed)
         return cells;
 
     const catalog::Run run = catalog::run(c, request->texts, request->choices);
@@ -180,8 +186,12 @@ std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request
             cells[at].text = fixed(w.wire);
             cells[at].value = w.wire;
         }
-        limitCells(cells, w.mLimits, at + 1);
-        readCells(cells, w.read, at + 3);
+        if (w.atBasic) {
+            cells[at + 1].text = fixed(*w.atBasic);
+            cells[at + 1].value = *w.atBasic;
+        }
+        limitCells(cells, w.mLimits, at + 2);
+        readCells(cells, w.read, at + 4);
     }
     if (inspection.balls) {
         const catalog::BallInspection& b = *inspection.balls;
@@ -199,13 +209,39 @@ std::vector<Cell> cellsOf(const Calculation& c, Language language, const Request
     return cells;
 }
 
-double number(const std::string& text)
+double number(std::string_view text)
 {
-    if (text.empty())
-        return kNaN;
+    text = common::cli::trimmed(text);
     double value = kNaN;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+bool isWireReading(std::size_t reading)
+{
+    return reading == kWireUsed || reading == kWireSecond;
+}
+
+// A wire named by what it is rather than by its size, in any case.
+bool names(std::string_view text, std::string_view word)
+{
+    text = common::cli::trimmed(text);
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The wire the reading over an M value's wires was taken with: the size typed, or the best or
+// the nearest listed size for the M value's groove; NaN for the M value's own.
+double wireOf(const Request& request, const catalog::Run& run, std::size_t gauge, Reading reading)
+{
+    const std::string& text = request.readings[reading];
+    if (gauge < run.gauges.size()) {
+        if (names(text, "best"))
+            return catalog::bestWire(run.gauges[gauge]);
+        if (names(text, "nearest"))
+            return catalog::nearestWire(*request.calculation, run.gauges[gauge]).value_or(kNaN);
+    }
+    return number(text);
 }
 
 // The writer's own output goes to a buffer first, then out with the inspection's columns.
@@ -231,7 +267,7 @@ public:
     {
         m_inner->write(line, request, answer, carried);
         std::string text = take();
-        std::vector<Cell> cells = cellsOf(*m_layout.calculation, m_layout.language, answer.error.empty() ? &request : nullptr);
+        std::vector<Cell> cells = cellsOf(*m_layout.calculation, m_layout.language, &request, answer.error.empty());
         if (answer.error.empty() && inspectRequest(request).anyOut())
             m_anyOut = true;
         switch (m_format) {
@@ -312,6 +348,7 @@ const char* readingColumn(const Calculation& c, Reading reading)
     case kReading: return m ? "reading" : "";
     case kReadingSecond: return mRows(c).size() > 1 ? "reading_second" : "";
     case kWireUsed: return m && !takesWireInput(c) ? "wire" : "";
+    case kWireSecond: return mRows(c).size() > 1 && !takesWireInput(c) ? "wire_second" : "";
     case kBall: return m && hasNut(c) ? "ball" : "";
     case kBallReading: return m && hasNut(c) ? "ball_reading" : "";
     case kReadingCount: break;
@@ -329,10 +366,17 @@ int readingIndex(const Calculation& c, std::string_view column)
 
 std::string setReading(Request& request, std::size_t reading, const std::string& text)
 {
-    const double value = common::cli::isNumber(text) ? number(std::string(common::cli::trimmed(text))) : 0.0;
-    if (!(value > 0) || !std::isfinite(value))
+    request.readings[reading] = text;  // as read, for a refused row too
+    const double value = common::cli::isNumber(text) ? number(text) : 0.0;
+    const bool positive = value > 0 && std::isfinite(value);
+    if (isWireReading(reading)) {
+        if (!positive && !names(text, "best") && !names(text, "nearest"))
+            return common::fill(
+                COMMON_TR_NOOP("tarnwick::cli", "“%1”不是量针直径；可用：以毫米计的正数、best 或 nearest"), {text});
+        return {};
+    }
+    if (!positive)
         return common::fill(COMMON_TR_NOOP("tarnwick::cli", "“%1”不是读数；可用：以毫米计的正数，例如 40.6"), {text});
-    request.readings[reading] = text;
     return {};
 }
 
@@ -349,7 +393,9 @@ void addReadingOptions(CLI::App& command, const Calculation& c, ReadingOptions& 
     const char* help[kReadingCount] = {
         "the reading over the wires of the M value, mm (also on the inch tabs)",
         "the reading over the second-choice wires, mm",
-        "the actual size of the wires the reading was taken over, mm (default: the M value's wire)",
+        "the wires the reading over wires was taken with: a diameter in mm, best (the best size for the pitch or "
+        "module) or nearest (the tab's listed size nearest the best); default: the M value's own wire",
+        "the same for the reading over the second-choice wires (default: the second-choice wire)",
         "the actual size of the balls in the nut, mm (default: the best ball)",
         "the dimension read between two balls in the nut, mm",
     };
@@ -377,8 +423,8 @@ Inspection inspectRequest(const Request& request)
     const catalog::Run run = catalog::run(*request.calculation, request.texts, request.choices);
     if (!run.ok())
         return {};
-    const catalog::WireReading wires[] = {{number(request.readings[kReading]), number(request.readings[kWireUsed])},
-                                          {number(request.readings[kReadingSecond]), kNaN}};
+    const catalog::WireReading wires[] = {{number(request.readings[kReading]), wireOf(request, run, 0, kWireUsed)},
+                                          {number(request.readings[kReadingSecond]), wireOf(request, run, 1, kWireSecond)}};
     return catalog::inspect(run, wires, {number(request.readings[kBallReading]), number(request.readings[kBall])});
 }
 

@@ -19,15 +19,17 @@ class Option;
 namespace tarnwick::cli {
 
 // The reading columns of a calculation, in the order Request::readings holds them.
-enum Reading : std::size_t { kReading, kReadingSecond, kWireUsed, kBall, kBallReading, kReadingCount };
+enum Reading : std::size_t { kReading, kReadingSecond, kWireUsed, kWireSecond, kBall, kBallReading, kReadingCount };
 
 // The columns (batch) and options (with "--" and '-' for '_') a calculation takes: `reading`
 // wherever there is an M value, `reading_second` on metric, `wire` where the tab has no wire of
-// its own to choose, `ball` and `ball_reading` with an internal thread. "" where not taken.
+// its own to choose (`wire_second` too on metric), `ball` and `ball_reading` with an internal
+// thread. "" where not taken.
 const char* readingColumn(const catalog::Calculation& calculation, Reading reading);
 int readingIndex(const catalog::Calculation& calculation, std::string_view column);
 
-// A reading as typed: a positive number in mm, or what is wrong with it.
+// A reading as typed: a positive number in mm, or what is wrong with it. A wire may also be
+// `best` (the best size for the groove) or `nearest` (the tab's listed size nearest the best).
 std::string setReading(Request& request, std::size_t reading, const std::string& text);
 
 struct ReadingOptions {

@@ -100,6 +100,64 @@ TEST(Inspection, ReadingsAsBatchColumns)
     EXPECT_EQ(plain.out.find("reading"), std::string::npos);
 }
 
+// The wire of a reading by its size, or by name: the best size for the groove, (P/2)/cos(α/2), or
+// the tab's listed size nearest it. Over it the comparator's limits are a real measurement even
+// where the tab's wire list has none (M64×6), and the wire used is stated.
+TEST(Inspection, WiresChosenBySizeBestOrNearest)
+{
+    const std::vector<const char*> m64{"metric", "--diameter", "64", "--pitch", "6"};
+    const std::vector<const char*> m12{"metric", "--diameter", "12", "--pitch", "1.75", "--external", "6g"};
+    const std::vector<const char*> worm4{"worm", "--diameter", "40", "--module", "4", "--starts", "1"};
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        const char* key;
+        double value;
+    } cases[] = {
+        {"M64x6 best", with(m64, {"--wire", "best"}), "m_preferred_wire_used", 3.4641},
+        {"M64x6 best, limits", with(m64, {"--wire", "best"}), "m_preferred_gauge_min", 64.9253},
+        {"M64x6 best, at basic", with(m64, {"--wire", "BEST"}), "m_preferred_basic", 65.3016},
+        {"M64x6 nearest listed", with(m64, {"--wire", "nearest"}), "m_preferred_wire_used", 3.287},
+        {"M64x6 nearest, limits", with(m64, {"--wire", "nearest"}), "m_preferred_gauge_max", 64.6742},
+        {"second-choice by size", with(m12, {"--wire-second", "1.1"}), "m_second_wire_used", 1.1},
+        {"second-choice best", with(m12, {"--wire-second", "best"}), "m_second_wire_used", 1.0104},
+        {"second-choice read over it", with(m12, {"--wire-second", "1.1", "--reading-second", "12.55"}),
+         "m_second_read_pitch", 10.7635},
+        {"the preferred keeps its own", with(m12, {"--wire-second", "1.1"}), "m_preferred_wire_used", 1.008},
+        {"worm best", with(worm4, {"--wire", "best"}), "m_wire_used", 6.6864},
+        {"worm nearest", with(worm4, {"--wire", "nearest"}), "m_wire_used", 5.176},
+        {"worm at basic", with(worm4, {"--wire", "nearest"}), "m_basic", 43.1244},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ran ran = run(with(c.args, {"--format", "json"}));
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        const auto inspection = nlohmann::json::parse(ran.out).value("inspection", nlohmann::json::object());
+        ASSERT_TRUE(inspection.contains(c.key)) << ran.out;
+        EXPECT_NEAR(inspection[c.key].get<double>(), c.value, 5e-5);
+    }
+
+    // As batch columns, and refused naming the option or column and the forms it takes.
+    const Ran batch = run({"metric", "--batch", "-", "--format", "csv", "--lang", "en"},
+                          "diameter,pitch,wire,wire_second\n64,6,best,nearest\n12,1.75,nearest,0.8mm\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.out.find(",best,nearest,,,3.4641,65.3016,64.9253,65.2056,"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(",nearest,0.8mm,"), std::string::npos) << batch.out;  // the refused row as read
+    EXPECT_NE(batch.err.find("line 3: column wire_second: \"0.8mm\" is not a wire; accepted: a positive diameter "
+                             "in mm, best or nearest"),
+              std::string::npos)
+        << batch.err;
+    for (const char* bad : {"abc", "0", "-1", "bestest", "near"}) {
+        SCOPED_TRACE(bad);
+        const Ran ran = run(with(m64, {"--wire", bad, "--lang", "en"}));
+        EXPECT_EQ(ran.status, 2);
+        EXPECT_EQ(ran.err, std::string("tarnwick-cli: --wire: \"") + bad +
+                               "\" is not a wire; accepted: a positive diameter in mm, best or nearest\n");
+    }
+    EXPECT_EQ(run(with(m12, {"--wire-second", "x"})).status, 2);
+    EXPECT_EQ(run(with(worm4, {"--wire-second", "best"})).status, 2);  // the worm has one M value
+}
+
 TEST(Inspection, BadReadingsAreUsageErrorsOrRefusedRows)
 {
     EXPECT_EQ(run(with(kTr40, {"--reading", "abc"})).status, 2);

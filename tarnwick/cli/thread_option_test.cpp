@@ -124,11 +124,13 @@ TEST(ThreadOption, ABatchTakesAThreadColumnAndMetricRowsShowTheTableLimitsBeside
                         "thread,internal\nM12x1.75-6g,6H\nM1-6f,\nM12-6x,\n");
     EXPECT_EQ(ran.status, 1);
     EXPECT_NE(ran.out.find("\n2,12,1.75,6g,6H,12.00,-.03,-.29,"), std::string::npos) << ran.out;
-    EXPECT_NE(ran.out.find(",M12×1.75-6H/6g,11.966,11.701,10.829,10.679,10.863,11.063,10.106,10.441,12.000,\n"),
+    EXPECT_NE(ran.out.find(",M12×1.75-6H/6g,11.966,11.701,10.829,10.679,10.863,11.063,10.106,10.441,12.000,,\n"),
               std::string::npos)
         << ran.out;
-    // M1 has no 6f nor 6H in the table: those cells stay empty, the row is computed, stderr says why.
+    // M1 has no 6f nor 6H in the table: those cells stay empty, the row is computed, stderr and
+    // the row's note say why.
     EXPECT_NE(ran.out.find(",M1×0.25-5H/6f,,,,,"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("公差带 6f 对此螺距不存在。\"\n"), std::string::npos) << ran.out;
     EXPECT_NE(ran.err.find("第 3 行："), std::string::npos) << ran.err;
     EXPECT_NE(ran.err.find("第 4 行：thread 列："), std::string::npos) << ran.err;
 }

@@ -59,6 +59,8 @@ const std::vector<Case>& cases()
         {"trapezoidal 8c/8H no wire", {"trapezoidal", "--diameter", "52", "--pitch", "8", "--external", "8c", "--internal", "8H"}},
         {"metric 6f/7H fine", {"metric", "--diameter", "20", "--pitch", "1.5", "--external", "6f", "--internal", "7H"}},
         {"metric 64x6 over no wire", {"metric", "--diameter", "64", "--pitch", "6"}},
+        {"acme 1-7 no tip width", {"acme", "--size", "1", "--tpi", "7"}},
+        {"inch55 9/16-12 no tap drill", {"inch55", "--size", "9/16", "--tpi", "12"}},
         {"metric 6h/5H", {"metric", "--diameter", "6", "--pitch", "1", "--external", "6h", "--internal", "5H"}},
         {"unified 1-1/4 3A", {"unified", "--size", "1-1/4", "--tpi", "7", "--class", "3A", "--wire", "2.595"}},
         {"unified 1 1/2 1A", {"unified", "--size", "1 1/2", "--tpi", "12", "--class", "1A"}},
@@ -99,7 +101,7 @@ const Place& placeOf(const std::string& command)
 struct Seen {
     QString message;
     std::vector<std::pair<std::string, QString>> fields;  // key, text
-    std::set<std::string> noWire;  // keys of the M values, and deviations, the window took over no wire
+    std::set<std::string> blank;  // keys of the fields whose figure is none (an M value over no wire)
 };
 
 Seen throughWindow(const Case& c)
@@ -137,8 +139,8 @@ Seen throughWindow(const Case& c)
     for (const catalog::Row& row : calc.results) {
         if (row.figure == catalog::Figure::Field) {
             seen.fields.emplace_back(row.key, text(form, row.field));
-            if (form.overNoWire(row.field))
-                seen.noWire.insert(row.key);
+            if (form.blank(row.field))
+                seen.blank.insert(row.key);
             continue;
         }
         // The lead-angle figures the M value's tooltip tells, each as its own text.
@@ -217,9 +219,9 @@ private slots:
                 continue;
             }
             QVERIFY2(results.contains(key), key.c_str());
-            if (window.noWire.count(key) > 0) {
-                // No measurement: the window keeps its text, the command line leaves it empty
-                // and says why.
+            if (window.blank.count(key) > 0) {
+                // No figure (no measurement, no table entry): the window keeps its text, the
+                // command line leaves it empty and says why.
                 QCOMPARE(results.at(key), nlohmann::json(""));
                 QVERIFY2(cli.json.contains("note"), cli.json.dump().c_str());
                 ++compared;

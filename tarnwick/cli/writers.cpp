@@ -76,6 +76,7 @@ public:
         for (const Row* row : m_results)
             column(row->key);
         column("error");
+        column("note");
         for (std::size_t i = layout.carriedBefore; i < layout.carried.size(); ++i)
             column(layout.carried[i]);
         m_out << '\n';
@@ -112,6 +113,8 @@ public:
             row.push_back(m_delimiter);
         }
         appendCell(row, answer.error, m_delimiter);
+        row.push_back(m_delimiter);
+        appendCell(row, answer.note, m_delimiter);
         for (std::size_t i = m_layout.carriedBefore; i < carried.size(); ++i) {
             row.push_back(m_delimiter);
             appendCell(row, carried[i], m_delimiter);
@@ -181,7 +184,7 @@ public:
                 out.push_back('}');
             }
             out.push_back('}');
-            if (answer.noWire) {
+            if (!answer.note.empty()) {
                 key("note");
                 appendJsonString(out, answer.note);
             }
@@ -260,7 +263,7 @@ public:
         }
         if (!answer.error.empty())
             m_out << answer.error << '\n';
-        else if (answer.noWire)
+        else if (!answer.note.empty())
             m_out << answer.note << '\n';
     }
 

@@ -22,12 +22,6 @@ constexpr FactorRow kFactors[] = {
     {185.0f, INFINITY, 338.86f},
 };
 
-// Three-wire sizes by pitch; a row matches the Single nearest to its pitch.
-struct WireRow {
-    float pitch;      // mm, as Single
-    float preferred;  // d0, held as Single
-    double second;    // d0', held as double
-};
 constexpr WireRow kWires[] = {
     // pitch, preferred wire, second-choice wire
     {0.5f, 0.291f, 0},
@@ -58,6 +52,11 @@ std::optional<float> factorFor(float d)
 }
 
 }  // namespace
+
+std::span<const WireRow> wires()
+{
+    return kWires;
+}
 
 common::Outcome<Result> compute(const Input& in)
 {

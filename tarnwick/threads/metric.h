@@ -1,6 +1,8 @@
 #pragma once
 // Metric 60° thread: diameters with their deviations, depth, tip width and two three-wire
 // measurements, from the nominal diameter, the pitch and the two tolerance classes.
+#include <span>
+
 #include "tarnwick/fields/too_large.h"
 
 namespace tarnwick::threads::metric {
@@ -30,5 +32,15 @@ struct Result {
 };
 
 common::Outcome<Result> compute(const Input& in);
+
+// Three-wire sizes by pitch; a row matches the Single nearest to its pitch, and a pitch no row
+// matches has no wire (0). A second-choice wire of 0 is none either.
+struct WireRow {
+    float pitch;      // mm, as Single
+    float preferred;  // d0, held as Single
+    double second;    // d0', held as double
+};
+// The table the calculator looks the wires up in, read-only.
+std::span<const WireRow> wires();
 
 }  // namespace tarnwick::threads::metric

@@ -14,11 +14,6 @@ constexpr double kDegree = 0.01745;
 // Tangent of the 20° axial tooth angle, to four places.
 constexpr double kTan20 = 0.3639;
 
-// Three-wire sizes by module; a row matches the Single nearest to its module.
-struct WireRow {
-    float module;  // mm, as Single
-    float wire;    // d0, mm, held as Single
-};
 constexpr WireRow kWires[] = {
     // module, wire size
     {0.3f, 0.511f},
@@ -44,6 +39,11 @@ float wireFor(float m)
 }
 
 }  // namespace
+
+std::span<const WireRow> wires()
+{
+    return kWires;
+}
 
 common::Outcome<Result> compute(const Input& in)
 {

@@ -2,6 +2,8 @@
 // Archimedes worm, 20° axial tooth angle: diameters, pitches, normal profile angle, diameter
 // factor, tip land, three-wire size and the measurement over the wires, from the reference
 // diameter, the module and the number of starts.
+#include <span>
+
 #include "tarnwick/fields/too_large.h"
 
 namespace tarnwick::threads::worm {
@@ -26,5 +28,14 @@ struct Result {
 };
 
 common::Outcome<Result> compute(const Input& in);
+
+// Three-wire sizes by module; a row matches the Single nearest to its module, and a module no
+// row matches has no wire (0).
+struct WireRow {
+    float module;  // mm, as Single
+    float wire;    // d0, mm, held as Single
+};
+// The table the calculator looks the wire up in, read-only.
+std::span<const WireRow> wires();
 
 }  // namespace tarnwick::threads::worm

@@ -510,7 +510,7 @@ void Form::compute(const catalog::Calculation& calculation)
     }
     write(run.outputs);
     describeLeadAngle(run.leadAngles);
-    describeNoWire(calculation, run);
+    describeBlanks(run);
     describeTableLimits(calculation);
 }
 
@@ -584,26 +584,32 @@ void Form::describeLeadAngle(const std::vector<catalog::LeadAngle>& leadAngles)
     }
 }
 
-void Form::describeNoWire(const catalog::Calculation& calculation, const catalog::Run& run)
+void Form::describeBlanks(const catalog::Run& run)
 {
-    for (const catalog::Output& out : run.outputs)
-        m_noWire.erase(out.field);
-    m_noWire.insert(run.noWire.begin(), run.noWire.end());
-    // The M value fields carry the lead-angle sentence, which over no wire is empty.
-    for (const catalog::LeadAngle& c : run.leadAngles) {
-        if (!run.overNoWire(c.field))
+    const auto hasLeadAngle = [&](const char* field) {
+        return std::any_of(run.leadAngles.begin(), run.leadAngles.end(),
+                           [&](const catalog::LeadAngle& c) { return std::strcmp(c.field, field) == 0; });
+    };
+    for (const catalog::Output& out : run.outputs) {
+        const bool was = m_blanks.erase(out.field) > 0;
+        const catalog::Note* note = run.blank(out.field);
+        if (note)
+            m_blanks.emplace(out.field, note);
+        // An M value field has the lead-angle sentence already, which over no wire is empty.
+        if (!note && (!was || hasLeadAngle(out.field)))
             continue;
-        if (auto* field = control<QLineEdit>(QString::fromUtf8(c.field))) {
-            const QString text = QString::fromUtf8(catalog::noWireNote(calculation, common::window::language()));
+        if (auto* field = control<QLineEdit>(QString::fromUtf8(out.field))) {
+            const QString text = note ? QString::fromUtf8(note->text(common::window::language())) : QString();
             field->setToolTip(text);
             field->setAccessibleDescription(text);
         }
     }
 }
 
-bool Form::overNoWire(const std::string& field) const
+const catalog::Note* Form::blank(const std::string& field) const
 {
-    return m_noWire.count(field) > 0;
+    const auto it = m_blanks.find(field);
+    return it == m_blanks.end() ? nullptr : it->second;
 }
 
 std::optional<threads::lead::Figures> Form::leadAngle(const std::string& field) const

@@ -62,11 +62,12 @@ public:
     void describeLeadAngle(const std::vector<catalog::LeadAngle>& leadAngles);
     // The correction last described for an M value field, for the copy and the sheet.
     std::optional<threads::lead::Figures> leadAngle(const std::string& field) const;
-    // The M values, and their deviations, of the last run taken over no wire: each such M value
-    // field's tooltip and accessible description say there is no standard wire for it.
-    void describeNoWire(const catalog::Calculation& calculation, const catalog::Run& run);
-    // The field holds an M value, or its deviation, taken over no wire, for the copy and the sheet.
-    bool overNoWire(const std::string& field) const;
+    // The fields of the last run whose figure is none (an M value over no wire, a tip width the
+    // table has no entry for): each keeps its text, and its tooltip and accessible description
+    // give the note; a field that has a figure again loses it.
+    void describeBlanks(const catalog::Run& run);
+    // The note of a field whose figure is none, for the copy and the sheet; nothing otherwise.
+    const catalog::Note* blank(const std::string& field) const;
     // Each limit field's tooltip and accessible description on the metric tab: GB/T 197's limit
     // for the class chosen, "GB/T 197: 10.829"; emptied where the table has none.
     void describeTableLimits(const catalog::Calculation& calculation);
@@ -103,7 +104,7 @@ private:
     // Frames and captions standing on a tab page, with their rectangle in the strip.
     QList<QPair<QWidget*, QRect>> m_onPage;
     std::map<std::string, threads::lead::Figures> m_leadAngles;  // by M value field
-    std::set<std::string> m_noWire;  // fields over no wire, by the last run of their calculation
+    std::map<std::string, const catalog::Note*> m_blanks;  // by the last run of each field's calculation
     bool m_placed = false;
     unsigned m_built = 0;  // bit i: tab i is built
     bool m_buildLater = false;

@@ -60,7 +60,7 @@ catalog::Sheet currentSheet(const Form& form)
         [&form](std::string_view option) { return form.isSelected(std::string(option).c_str()); },
         [&form](std::string_view field) { return form.leadAngle(std::string(field)); },
         [&form](std::string_view field) { return measured(form, field); },
-        [&form](std::string_view field) { return form.overNoWire(std::string(field)); }};
+        [&form](std::string_view field) { return form.blank(std::string(field)); }};
     return catalog::sheet(kTabCalculations[tab], common::window::language(), shown);
 }
 

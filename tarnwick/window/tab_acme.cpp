@@ -1,5 +1,6 @@
 // Tab 3, ACME 29° thread.
 #include "tarnwick/window/form.h"
+#include "tarnwick/window/wire_lists.h"
 
 namespace tarnwick::window {
 namespace {
@@ -103,14 +104,8 @@ constexpr Control kControls[] = {
 };
 
 // Three-wire sizes for the 29° profile, mm.
-constexpr const char* kWires[] = {
-    "0.866", "1.008", "1.047", "1.157", "1.302", "1.441", "1.553", "1.591", "1.732", "1.833",
-    "2.020", "2.071", "2.217", "2.311", "2.595", "2.886", "3.106", "3.177", "3.287", "3.310",
-    "3.468", "3.580", "3.666", "4.091", "4.141", "4.211", "4.400", "4.733",
-};
-
 constexpr ListItems kLists[] = {
-    {"txtPD0a", kWires},
+    {"txtPD0a", kAcmeWires},
 };
 
 // control, what it is after the tab's and the frame's name; a tolerance shown after a "+"

@@ -397,8 +397,9 @@ private slots:
 
     // Over a pitch or module the wire list has no wire for, the window keeps the M value's text
     // and its tooltip says it is no measurement; the copy puts that note in its place and leaves
-    // its deviations empty. A later run over a listed wire brings the figure back.
-    void mValueOverNoWireIsCopiedAsTheNote_data()
+    // its deviations empty. A later run over a listed wire brings the figure back. The same for a
+    // tip width or tap drill a table has no entry for.
+    void figureWithoutATableEntryIsCopiedAsTheNote_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("steps");
@@ -411,15 +412,23 @@ private slots:
         QTest::newRow("M64×6") << 1 << m64 << "txtPiD"
                                << QStringList{"优先选用三针 M值\t" + pitch + "\tmm", "优先选用三针 M值 上偏差\t\tmm",
                                               "优先选用三针 M值 下偏差\t\tmm", "其次选用三针 M值\t" + pitch + "\tmm",
-                                              "其次选用三针 M值 下偏差\t\tmm", "中径\t60.10\tmm"}
+                                              "其次选用三针 M值 下偏差\t\tmm", "中径\t60.10\tmm",
+                                              "优先选用三针\t" + pitch + "\tmm", "其次选用三针\t" + pitch + "\tmm"}
                                << pitch;
         QTest::newRow("M64×6, then M12×1.75")
             << 1 << (m64 + metricExample()) << "txtPiD"
             << QStringList{"优先选用三针 M值\t12.37\tmm", "优先选用三针 M值 上偏差\t-.03\tmm"} << QString();
         QTest::newRow("worm m4") << 4 << QStringList{"txtdf=40", "txtmc=4", "txtz1=1", "!Command2"} << "txtm5"
-                                 << QStringList{"M值\t" + module + "\tmm"} << module;
+                                 << QStringList{"M值\t" + module + "\tmm", "三针尺寸\t" + module + "\tmm"} << module;
+        // A tip width or tap drill the table has no entry for is no figure either.
+        const QString tip = QStringLiteral("刀尖宽度表中没有此牙数，该数值不是刀尖宽度");
+        QTest::newRow("ACME 1-7") << 3 << QStringList{"txtmd0a=1", "TXTTPa=7", "!Command5"} << "txtwx7"
+                                  << QStringList{"刀尖宽度\t" + tip + "\tmm", "牙形实际高度\t2.07\tmm"} << tip;
+        const QString drill = QStringLiteral("钻底孔钻头直径表中没有此尺寸，该数值不是钻头直径");
+        QTest::newRow("inch 55° 9/16-12") << 5 << QStringList{"txta8800=9", "txta9900=16", "TXTTPn00=12", "!Command700"}
+                                          << "txtD" << QStringList{"钻底孔钻头直径\t" + drill + "\tmm"} << drill;
     }
-    void mValueOverNoWireIsCopiedAsTheNote()
+    void figureWithoutATableEntryIsCopiedAsTheNote()
     {
         QFETCH(int, tab);
         QFETCH(QStringList, steps);

@@ -1350,6 +1350,14 @@
         <source>series：“%1”不是螺纹系列；可选：%2</source>
         <translation>series: &quot;%1&quot; is not a series; accepted: %2</translation>
     </message>
+    <message>
+        <source>“%1”不是量针直径；可用：以毫米计的正数、best 或 nearest</source>
+        <translation>&quot;%1&quot; is not a wire; accepted: a positive diameter in mm, best or nearest</translation>
+    </message>
+    <message>
+        <source>wires：“%1”不是螺纹命令；可用：%2</source>
+        <translation>wires: &quot;%1&quot; is not a thread command; accepted: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::sheet</name>
