@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -29,6 +30,17 @@ constexpr std::int64_t kDecadesBeyondDouble = 400;
 // A written exponent is saturated here: far past any text length, so adding the position of
 // the point to it stays exact, and a typed "1e999999999999999999" cannot overflow.
 constexpr std::int64_t kWrittenExponentCap = 1'000'000'000'000'000;
+
+// 10^0 to 10^22, each exactly a double.
+constexpr std::array<double, 23> kExactPowersOf10 = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // The value of the digits of a hex or octal literal; stops at the first digit the base lacks.
 // Read as an unsigned number: "&HFFFF" is 65535, not -1.
@@ -130,6 +142,21 @@ double readNumber(std::string_view text)
                                      : std::numeric_limits<double>::infinity();
     if (exponent > kDecadesBeyondDouble)
         return infinity;
+
+    // Up to 15 digits are an integer a double holds exactly, and so is a power of ten up to
+    // 10^22: one multiplication or division of the two is then correctly rounded, the same
+    // double as the decimal conversion below gives (the fast path of decimal reading).
+    if (!sticky && digits.size() <= 15) {
+        const std::int64_t power = exponent - static_cast<std::int64_t>(digits.size());
+        if (power >= -22 && power <= 22) {
+            std::int64_t whole = 0;
+            for (const char c : digits)
+                whole = whole * 10 + (c - '0');
+            const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
+            const double value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+            return negative ? -value : value;
+        }
+    }
 
     if (sticky)
         digits.push_back('1');
@@ -260,6 +287,105 @@ bool roundSingleDigits(float value, WrittenDigits& number)
     return false;
 }
 
+// 128-bit integers, which GCC and Clang both have: a double's 53 bits times a power of five.
+__extension__ using Wide = unsigned __int128;
+
+// A magnitude times 10^decimals, exactly: its whole part, and its rest against one half (-1
+// below, 0 equal, 1 above); nothing when the whole part does not fit 64 bits, or the power of
+// ten is past what the 128-bit arithmetic holds (decimals from -19 to 27).
+struct Scaled {
+    std::uint64_t whole;
+    int half;
+};
+
+std::optional<Scaled> scale(double magnitude, int decimals)
+{
+    if (magnitude == 0)
+        return Scaled{0, -1};
+    // magnitude = m 2^q exactly, m below 2^53.
+    int binary = 0;
+    const double fraction = std::frexp(magnitude, &binary);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int q = binary - 53;
+    // magnitude 10^decimals = a / b in whole numbers: m 5^n / 2^-(q + n) for n = decimals >= 0
+    // (or m 5^n 2^(q + n) exactly), m 2^q / 10^-n for n below 0.
+    Wide a = m;
+    Wide b = 1;
+    if (decimals >= 0) {
+        if (decimals > 27)  // 5^27 is the last power of five below 2^63: a stays below 2^116
+            return std::nullopt;
+        for (int i = 0; i < decimals; ++i)
+            a *= 5;
+        const int shift = q + decimals;
+        if (shift >= 0) {
+            if (shift > 63 || (a >> (64 - shift)) != 0)
+                return std::nullopt;  // 2^64 or more
+            return Scaled{static_cast<std::uint64_t>(a << shift), -1};
+        }
+        if (-shift >= 117)
+            return Scaled{0, -1};  // below one half
+        b = Wide{1} << -shift;
+    } else {
+        if (-decimals > 19)
+            return std::nullopt;
+        b = kPowersOf10[static_cast<std::size_t>(-decimals)];
+        if (q >= 0) {
+            if (q > 64)
+                return std::nullopt;
+            a <<= q;
+        } else {
+            if (-q > 60)
+                return std::nullopt;
+            b <<= -q;
+        }
+    }
+    const Wide whole = a / b;
+    if (whole >> 64 != 0)
+        return std::nullopt;
+    const Wide rest = a % b;
+    const Wide other = b - rest;  // rest against b / 2 without doubling it
+    return Scaled{static_cast<std::uint64_t>(whole), rest < other ? -1 : rest > other ? 1 : 0};
+}
+
+// The same for a double and 15 digits, from about 1e-13 to 1e33, in 128-bit integer
+// arithmetic; false, with nothing written, outside that range.
+bool roundDoubleDigits(double value, WrittenDigits& number)
+{
+    int binary = 0;
+    std::frexp(value, &binary);  // value = f 2^binary, f in [0.5, 1): the leading bit is 2^(binary - 1)
+    // The power of ten of the first digit, from that of the leading bit (log10 2 ~ 78913 / 2^18);
+    // corrected below when the guess is one off.
+    int decade = ((binary - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto scaled = scale(value, 14 - decade);
+        if (!scaled)
+            return false;
+        std::uint64_t whole = scaled->whole;
+        if (whole < kPowersOf10[14]) {
+            --decade;
+            continue;
+        }
+        if (whole >= kPowersOf10[15]) {
+            ++decade;
+            continue;
+        }
+        if (scaled->half > 0 || (scaled->half == 0 && (whole & 1) != 0))
+            ++whole;
+        if (whole == kPowersOf10[15]) {  // 999999999999999.5 and above: the next decade
+            whole = kPowersOf10[14];
+            ++decade;
+        }
+        for (int i = 14; i >= 0; --i) {
+            number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+        number.count = 15;
+        number.exponent = decade;
+        return true;
+    }
+    return false;
+}
+
 // The value rounded to `significant` digits, split into its sign, digits and power of ten.
 WrittenDigits roundedDigits(double value, int significant, bool single)
 {
@@ -278,7 +404,9 @@ WrittenDigits roundedDigits(double value, int significant, bool single)
         number.negative = false;
         return number;
     }
-    if (!single || !roundSingleDigits(static_cast<float>(std::fabs(value)), number))
+    const bool done = single ? roundSingleDigits(static_cast<float>(std::fabs(value)), number)
+                             : significant == 15 && roundDoubleDigits(std::fabs(value), number);
+    if (!done)
         roundDigits(std::fabs(value), significant, number);
     while (number.count > 1 && number.digits[static_cast<std::size_t>(number.count - 1)] == '0')
         --number.count;
@@ -287,11 +415,28 @@ WrittenDigits roundedDigits(double value, int significant, bool single)
 
 }  // namespace
 
+std::optional<std::uint64_t> roundScaled(double magnitude, int decimals)
+{
+    if (!(magnitude >= 0) || !std::isfinite(magnitude))
+        return std::nullopt;
+    const auto scaled = scale(magnitude, decimals);
+    if (!scaled)
+        return std::nullopt;
+    std::uint64_t rounded = scaled->whole;
+    if (scaled->half > 0 || (scaled->half == 0 && (rounded & 1) != 0)) {
+        if (rounded == ~std::uint64_t{0})
+            return std::nullopt;
+        ++rounded;
+    }
+    return rounded;
+}
+
 WrittenDigits writtenDigits(float value) { return roundedDigits(value, 7, true); }
 
 WrittenDigits writtenDigits(double value) { return roundedDigits(value, 15, false); }
 
-// BASIC's plain text of a value rounded to its significant digits.
+// BASIC's plain text of a value rounded to its significant digits. Put together in a buffer
+// and made a string once: every result of a calculation is written here.
 std::string writeNumber(const WrittenDigits& number)
 {
     switch (number.kind) {
@@ -302,35 +447,49 @@ std::string writeNumber(const WrittenDigits& number)
     if (number.count == 0)
         return " 0";
 
-    const std::string_view mantissa(number.digits.data(), static_cast<std::size_t>(number.count));
+    // Room for a sign, 16 digits, a point and the zeros after it in the plain range, or for
+    // a sign, 16 digits, a point and the exponent; the zeros of a large integer come after.
+    char text[48];
+    char* out = text;
+    const auto append = [&out](const char* from, std::size_t count) {
+        std::memcpy(out, from, count);
+        out += count;
+    };
+    const char* mantissa = number.digits.data();
     const int exponent = number.exponent;
-    const int length = number.count;
-    std::string out(number.negative ? "-" : " ");
+    const int length = std::min(number.count, static_cast<int>(number.digits.size()));
+    *out++ = number.negative ? '-' : ' ';
     if (exponent >= -4 && exponent <= number.significant - 1) {
         if (exponent >= 0) {
             const int integerDigits = exponent + 1;
-            out += mantissa.substr(0, static_cast<std::size_t>(std::min(integerDigits, length)));
-            if (integerDigits > length)
-                out.append(static_cast<std::size_t>(integerDigits - length), '0');
-            else if (integerDigits < length)
-                out.append(".").append(mantissa.substr(static_cast<std::size_t>(integerDigits)));
+            append(mantissa, static_cast<std::size_t>(std::min(integerDigits, length)));
+            if (integerDigits > length)  // the zeros the digits stop short of: 1200
+                return std::string(text, out).append(static_cast<std::size_t>(integerDigits - length), '0');
+            if (integerDigits < length) {
+                *out++ = '.';
+                append(mantissa + integerDigits, static_cast<std::size_t>(length - integerDigits));
+            }
         } else {
-            out += ".";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += mantissa;
+            *out++ = '.';
+            std::memset(out, '0', static_cast<std::size_t>(-exponent - 1));
+            out += -exponent - 1;
+            append(mantissa, static_cast<std::size_t>(length));
         }
-        return out;
+        return std::string(text, out);
     }
 
-    out += mantissa.front();
-    if (length > 1)
-        out.append(".").append(mantissa.substr(1));
-    out += exponent < 0 ? "E-" : "E+";
+    *out++ = mantissa[0];
+    if (length > 1) {
+        *out++ = '.';
+        append(mantissa + 1, static_cast<std::size_t>(length - 1));
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
     if (magnitude < 10)
-        out += "0";
-    out += std::to_string(magnitude);
-    return out;
+        *out++ = '0';
+    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
+    return std::string(text, out);
 }
 
 std::string writeNumber(float value) { return writeNumber(writtenDigits(value)); }
