@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/cli/json.h"
+#include "common/cli/number.h"
 
 #include "tarnwick/catalog/designation.h"
+#include "tarnwick/fields/number.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -32,6 +34,17 @@ std::string_view classOf(const Request& request, std::size_t i)
     if (!request.choiceTexts[i].empty())
         return request.choiceTexts[i];
     return request.calculation->choices[i].options[request.choices[i]].caption;
+}
+
+// The figure a result's text was written from, as Shown::value reads it back with strtod, read
+// by the field rule instead: for a plain decimal text, which every written figure is, the two
+// give the same double (the number-reading fuzz target holds them equal); anything else, an
+// empty text included, is left to Shown::value.
+double valueOf(const Shown& shown)
+{
+    if (!shown.figure && common::cli::isNumber(shown.written))
+        return fields::readNumber(shown.written);
+    return shown.value();
 }
 
 bool writesInput(const Layout& layout, const Row& row)
@@ -177,7 +190,7 @@ public:
                 out.append(result(*shown.row));
                 appendJsonString(out, shown.text);
                 out.append(",\"value\":");
-                appendJsonNumber(out, shown.value());
+                appendJsonNumber(out, valueOf(shown));
                 out.push_back('}');
             }
             out.push_back('}');

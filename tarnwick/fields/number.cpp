@@ -44,7 +44,7 @@ constexpr std::array<double, 23> kExactPowersOf10 = [] {
 
 // The value of the digits of a hex or octal literal; stops at the first digit the base lacks.
 // Read as an unsigned number: "&HFFFF" is 65535, not -1.
-double readRadix(const std::string& s, std::size_t pos, int base)
+double readRadix(std::string_view s, std::size_t pos, int base)
 {
     double value = 0;
     for (; pos < s.size(); ++pos) {
@@ -69,11 +69,23 @@ double readRadix(const std::string& s, std::size_t pos, int base)
 
 double readNumber(std::string_view text)
 {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!isBlank(c))
-            s.push_back(c);
+    // The text without its blanks, on the stack when it is as short as a field's text.
+    char local[64];
+    std::string longer;
+    std::string_view s;
+    if (text.size() <= sizeof local) {
+        std::size_t size = 0;
+        for (const char c : text)
+            if (!isBlank(c))
+                local[size++] = c;
+        s = std::string_view(local, size);
+    } else {
+        longer.reserve(text.size());
+        for (const char c : text)
+            if (!isBlank(c))
+                longer.push_back(c);
+        s = longer;
+    }
 
     if (s.size() >= 2 && s[0] == '&') {
         if (s[1] == 'h' || s[1] == 'H')
@@ -90,9 +102,11 @@ double readNumber(std::string_view text)
         ++pos;
     }
 
-    // Mantissa as 0.<digits> x 10^exponent, leading zeros dropped.
-    std::string digits;
-    bool sticky = false;
+    // Mantissa as 0.<digits> x 10^exponent, leading zeros dropped: `count` digits from
+    // `first` on (a point among them), the first 15 of them also as the whole number `leading`.
+    std::size_t count = 0;
+    std::size_t first = 0;
+    std::int64_t leading = 0;
     std::int64_t exponent = 0;
     bool anyDigit = false;
     bool seenPoint = false;
@@ -107,20 +121,22 @@ double readNumber(std::string_view text)
         if (!isDigit(c))
             break;
         anyDigit = true;
-        if (digits.empty() && c == '0') {
+        if (count == 0 && c == '0') {
             if (seenPoint)
                 --exponent;
             continue;
         }
         if (!seenPoint)
             ++exponent;
-        if (digits.size() < kKeptDigits)
-            digits.push_back(c);
-        else if (c != '0')
-            sticky = true;
+        if (count == 0)
+            first = pos;
+        if (count < 15)
+            leading = leading * 10 + (c - '0');
+        ++count;
     }
     if (!anyDigit)
         return 0;
+    const std::size_t mantissaEnd = pos;
 
     if (pos + 1 < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
         std::size_t p = pos + 1;
@@ -136,7 +152,7 @@ double readNumber(std::string_view text)
     }
 
     const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty() || exponent < -kDecadesBeyondDouble)
+    if (count == 0 || exponent < -kDecadesBeyondDouble)
         return zero;
     const double infinity = negative ? -std::numeric_limits<double>::infinity()
                                      : std::numeric_limits<double>::infinity();
@@ -146,18 +162,29 @@ double readNumber(std::string_view text)
     // Up to 15 digits are an integer a double holds exactly, and so is a power of ten up to
     // 10^22: one multiplication or division of the two is then correctly rounded, the same
     // double as the decimal conversion below gives (the fast path of decimal reading).
-    if (!sticky && digits.size() <= 15) {
-        const std::int64_t power = exponent - static_cast<std::int64_t>(digits.size());
+    if (count <= 15) {
+        const std::int64_t power = exponent - static_cast<std::int64_t>(count);
         if (power >= -22 && power <= 22) {
-            std::int64_t whole = 0;
-            for (const char c : digits)
-                whole = whole * 10 + (c - '0');
             const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
-            const double value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+            const auto whole = static_cast<double>(leading);
+            const double value = power < 0 ? whole / scale : whole * scale;
             return negative ? -value : value;
         }
     }
 
+    // The significant digits, as many as rounding can need; past them a single sticky digit
+    // stands for whatever nonzero digits follow.
+    std::string digits;
+    bool sticky = false;
+    for (std::size_t i = first; i < mantissaEnd; ++i) {
+        const char c = s[i];
+        if (c == '.')
+            continue;
+        if (digits.size() < kKeptDigits)
+            digits.push_back(c);
+        else if (c != '0')
+            sticky = true;
+    }
     if (sticky)
         digits.push_back('1');
     std::string normal("0.");
@@ -290,6 +317,16 @@ bool roundSingleDigits(float value, WrittenDigits& number)
 // 128-bit integers, which GCC and Clang both have: a double's 53 bits times a power of five.
 __extension__ using Wide = unsigned __int128;
 
+constexpr std::array<std::uint64_t, 28> kPowersOf5 = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // A magnitude times 10^decimals, exactly: its whole part, and its rest against one half (-1
 // below, 0 equal, 1 above); nothing when the whole part does not fit 64 bits, or the power of
 // ten is past what the 128-bit arithmetic holds (decimals from -19 to 27).
@@ -314,17 +351,23 @@ std::optional<Scaled> scale(double magnitude, int decimals)
     if (decimals >= 0) {
         if (decimals > 27)  // 5^27 is the last power of five below 2^63: a stays below 2^116
             return std::nullopt;
-        for (int i = 0; i < decimals; ++i)
-            a *= 5;
+        a *= kPowersOf5[static_cast<std::size_t>(decimals)];
         const int shift = q + decimals;
         if (shift >= 0) {
             if (shift > 63 || (a >> (64 - shift)) != 0)
                 return std::nullopt;  // 2^64 or more
             return Scaled{static_cast<std::uint64_t>(a << shift), -1};
         }
-        if (-shift >= 117)
+        const int r = -shift;
+        if (r >= 117)
             return Scaled{0, -1};  // below one half
-        b = Wide{1} << -shift;
+        // A division by a power of two: the whole part and the rest are shifted out.
+        const Wide whole = a >> r;
+        if (whole >> 64 != 0)
+            return std::nullopt;
+        const Wide rest = a & ((Wide{1} << r) - 1);
+        const Wide halfUnit = Wide{1} << (r - 1);
+        return Scaled{static_cast<std::uint64_t>(whole), rest < halfUnit ? -1 : rest > halfUnit ? 1 : 0};
     } else {
         if (-decimals > 19)
             return std::nullopt;
