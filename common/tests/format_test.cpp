@@ -10,6 +10,10 @@
 #include "common/cli/format.h"
 #include "common/cli/json.h"
 #include "common/cli/number.h"
+#include "common/cli/output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +149,37 @@ TEST(Number, OneNumberAsAWhole)
     EXPECT_TRUE(isDigits(" 16 "));
     for (const char* bad : {"", "1.5", "-3", "+3", "1e2"})
         EXPECT_FALSE(isDigits(bad)) << bad;
+}
+
+
+// Messages go out a line at a time: nothing of a line before it ends, then the whole line in
+// one write, whether it ends in a string or in a character; what is left at the end goes too.
+TEST(LineBuffer, WritesEachLineWhenItEndsInOneWrite)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    const auto available = [&] {
+        char text[256];
+        const ssize_t got = ::read(ends[0], text, sizeof text);
+        return got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
+    };
+    {
+        LineBuffer messages(ends[1]);
+        std::ostream err(&messages);
+        err << "line " << 7 << ": ";
+        EXPECT_EQ(available(), "");
+        err << "refused" << '\n';
+        EXPECT_EQ(available(), "line 7: refused\n");
+        err << "two\nlines\nand a piece";
+        EXPECT_EQ(available(), "two\nlines\n");
+        err << std::flush;
+        EXPECT_EQ(available(), "and a piece");
+        err << "unfinished";
+    }
+    EXPECT_EQ(available(), "unfinished");
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 }  // namespace
