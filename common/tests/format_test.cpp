@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -136,6 +137,17 @@ TEST(Json, WritesWhatTheLibraryDumps)
         appendJsonNumber(written, value);
         EXPECT_EQ(written, nlohmann::json(value).dump());
     }
+    // A figure written again, after thousands of others that push it out of what is kept or
+    // share its place there, and -0 beside 0: always the library's text of that double.
+    std::vector<double> values = {-0.0, 0.0, 1.7976931348623157e308, -2.2250738585072014e-308, 5e-324};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(i * 0.0137 - 50);
+    for (int round = 0; round < 2; ++round)
+        for (const double value : values) {
+            std::string written = "x";
+            appendJsonNumber(written, value);
+            ASSERT_EQ(written, "x" + nlohmann::json(value).dump()) << value;
+        }
 }
 
 // One number as a whole, or not a number at all.
