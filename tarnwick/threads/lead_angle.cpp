@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -208,11 +209,14 @@ private:
 
 std::optional<Measurement> overWire(const Groove& g)
 {
-    thread_local Seats seats;
-    if (const auto* kept = seats.find(g))
+    // Made when a thread solves its first seat: the window's other threads keep no table.
+    thread_local std::unique_ptr<Seats> seats;
+    if (!seats)
+        seats = std::make_unique<Seats>();
+    if (const auto* kept = seats->find(g))
         return *kept;
     const auto measurement = solveOverWire(g);
-    seats.keep(g, measurement);
+    seats->keep(g, measurement);
     return measurement;
 }
 
