@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The command lines' batch path: rows per second from CSV in to CSV out and to JSON out for
-# each calculator (ROWS rows each, 100000 by default), then the peak resident memory of
-# tarnwick-cli on a 1,000,000-row metric file, from /usr/bin/time. Builds the two command
-# lines in the release tree. It measures; it checks nothing.
+# The command lines' batch path: rows per processor second from CSV in to CSV out and to JSON
+# out for each calculator (ROWS rows each, 100000 by default), the best of RUNS runs (5 by
+# default) of each, JSON beside CSV; then the peak resident memory of tarnwick-cli on a
+# 1,000-row and a 1,000,000-row metric file in each format, from /usr/bin/time. Builds the two
+# command lines in the release tree. It measures; it checks nothing.
+#   scripts/bench_cli.sh [ROWS] [RUNS]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ROWS="${1:-100000}"
+RUNS="${2:-5}"
 # /usr/bin/time gives the peak resident set; the shell's own time keyword does not.
 if [ ! -x /usr/bin/time ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends time
@@ -25,6 +28,9 @@ make() {
 # Diameters from the series, so that every row computes.
 SERIES='split("3 4 5 6 8 10 12 14 16 18 20 24 27 30 36 42 48 56 64", d, " ")'
 make metric "diameter,pitch,external,internal" '(d[1 + i % 19]) "," (0.5 + (i % 5) * 0.25) ",6" substr("fgh", i % 3 + 1, 1) "," (5 + i % 3) "H"' "$ROWS"
+# The same with sizes that seldom repeat (M24 to M45 in steps of 0.01 mm, pitches 0.5 to 3):
+# what the figures kept from earlier rows (a seat over a wire, a figure's JSON text) do not help.
+make metric-varied "diameter,pitch,external,internal" '(24 + (i % 2100) / 100) "," (0.5 + (i % 11) * 0.25) ",6" substr("fgh", i % 3 + 1, 1) "," (5 + i % 3) "H"' "$ROWS"
 make trapezoidal "diameter,pitch,external,internal,wire" '(20 + i % 80) "," (3 + i % 6) ",7e,7H,3.58"' "$ROWS"
 make unified "size,tpi,class,wire" '"1/4," (16 + i % 12) ",2A,0.724"' "$ROWS"
 make acme "size,tpi,class,wire" '(1 + i % 3) "," (4 + i % 4) ",2G,2.595"' "$ROWS"
@@ -34,19 +40,35 @@ make inch-mm "inches" '(i % 1000) / 100' "$ROWS"
 make limits-mm "first,second" '(i % 1000) / 100 "," (i % 1000) / 100 + 0.002' "$ROWS"
 make corvell "M,L,e1,e2,ef,ew,b" '(100 + i % 500) ",400,80," (i % 2) * 80 ",70,60,300"' "$ROWS"
 
-# Wall time, and the CPU time of the one process: on a busy machine the second is the figure
-# for one core.
-printf '%-12s %-5s %9s %9s %9s %11s\n' command out rows wall-s cpu-s rows/cpu-s
-for command in metric trapezoidal unified acme inch55 worm inch-mm limits-mm corvell; do
-  if [ "$command" = corvell ]; then run=("$CORVELL"); else run=("$TARNWICK" "$command"); fi
+# The processor time of the one process (user + system), the least of RUNS runs: on a machine
+# other work is loading, that is the figure for one core; the wall time of the same run beside it.
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $RUNS runs each, best taken"
+printf '%-13s %-5s %9s %9s %9s %11s %9s\n' command out rows wall-s cpu-s rows/cpu-s json/csv
+for command in metric metric-varied trapezoidal unified acme inch55 worm inch-mm limits-mm corvell; do
+  case "$command" in
+  corvell) run=("$CORVELL") ;;
+  metric-varied) run=("$TARNWICK" metric) ;;
+  *) run=("$TARNWICK" "$command") ;;
+  esac
+  csvRate=
   for format in csv json; do
-    /usr/bin/time -f '%e %U %S' -o "$WORK/time.txt" "${run[@]}" --batch "$WORK/$command.csv" --format "$format" \
-      >/dev/null 2>"$WORK/refused.txt" || true
+    best=
+    for _ in $(seq "$RUNS"); do
+      /usr/bin/time -f '%e %U %S' -o "$WORK/time.txt" "${run[@]}" --batch "$WORK/$command.csv" --format "$format" \
+        >/dev/null 2>"$WORK/refused.txt" || true
+      read -r wall user sys <"$WORK/time.txt"
+      cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')
+      if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+        best=$cpu bestWall=$wall
+      fi
+    done
     # Standard error holds a line per refused row and the summary.
-    refused=$(grep -c '^line ' "$WORK/refused.txt" || true)
-    read -r wall user sys <"$WORK/time.txt"
-    awk -v c="$command" -v f="$format" -v n="$ROWS" -v w="$wall" -v u="$user" -v s="$sys" -v r="$refused" \
-      'BEGIN { printf "%-12s %-5s %9d %9.2f %9.2f %11.0f%s\n", c, f, n, w, u + s, n / (u + s), (r > 0 ? "  (" r " refused)" : "") }'
+    refused=$(grep -c '^line .*: ' "$WORK/refused.txt" || true)
+    rate=$(awk -v n="$ROWS" -v c="$best" 'BEGIN { printf "%.0f", n / (c > 0 ? c : 0.001) }')
+    ratio=
+    if [ "$format" = csv ]; then csvRate=$rate; else ratio=$(awk -v j="$rate" -v c="$csvRate" 'BEGIN { printf "%.2f", j / c }'); fi
+    awk -v c="$command" -v f="$format" -v n="$ROWS" -v w="$bestWall" -v t="$best" -v r="$rate" -v q="$ratio" -v x="$refused" \
+      'BEGIN { printf "%-13s %-5s %9d %9.2f %9.2f %11d %9s%s\n", c, f, n, w, t, r, q, (x > 0 ? "  (" x " lines on standard error)" : "") }'
   done
 done
 

@@ -1,7 +1,10 @@
 #include "common/cli/json.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -95,10 +98,24 @@ void appendJsonNumber(std::string& out, double value)
         return;
     }
     // The library's own shortest form, as its dump writes a double ("12.0", "1e-07"), without a
-    // document and a string per figure.
-    char text[64];
-    const char* end = nlohmann::detail::to_chars(text, text + sizeof text, value);
-    out.append(text, static_cast<std::size_t>(end - text));
+    // document and a string per figure. A batch writes the same figures row after row (the
+    // deviations of a class, the wires of a pitch): each thread keeps the last texts it made,
+    // by the double's exact bits, and a repeat is copied rather than worked out again.
+    struct Kept {
+        std::uint64_t bits;
+        unsigned char size;  // 0: nothing kept yet
+        char text[31];       // the longest is 24: "-1.7976931348623157e+308"
+    };
+    constexpr int kBits = 11;
+    thread_local std::array<Kept, std::size_t{1} << kBits> kept{};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Kept& slot = kept[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> (64 - kBits))];
+    if (slot.size == 0 || slot.bits != bits) {
+        const char* end = nlohmann::detail::to_chars(slot.text, slot.text + sizeof slot.text, value);
+        slot.bits = bits;
+        slot.size = static_cast<unsigned char>(end - slot.text);
+    }
+    out.append(slot.text, slot.size);
 }
 
 void appendJsonKey(std::string& out, std::string_view name)

@@ -92,6 +92,56 @@ int FdBuffer::sync()
     return drain() ? 0 : -1;
 }
 
+LineBuffer::LineBuffer(int fd) : m_fd(fd) {}
+
+LineBuffer::~LineBuffer()
+{
+    writeLines(true);
+}
+
+bool LineBuffer::writeLines(bool all)
+{
+    const std::size_t end = all ? m_pending.size() : m_pending.rfind('\n') + 1;  // 0 for none
+    std::size_t at = 0;
+    bool ok = true;
+    while (at < end) {
+        const ssize_t written = ::write(m_fd, m_pending.data() + at, end - at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            ok = false;  // a message that cannot be written is dropped, as by an unbuffered stream
+            at = end;
+            break;
+        }
+        at += static_cast<std::size_t>(written);
+    }
+    m_pending.erase(0, at);
+    return ok;
+}
+
+LineBuffer::int_type LineBuffer::overflow(int_type c)
+{
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    m_pending.push_back(traits_type::to_char_type(c));
+    if (traits_type::to_char_type(c) == '\n' && !writeLines(false))
+        return traits_type::eof();
+    return c;
+}
+
+std::streamsize LineBuffer::xsputn(const char* text, std::streamsize size)
+{
+    m_pending.append(text, static_cast<std::size_t>(size));
+    if (std::memchr(text, '\n', static_cast<std::size_t>(size)) != nullptr && !writeLines(false))
+        return 0;
+    return size;
+}
+
+int LineBuffer::sync()
+{
+    return writeLines(true) ? 0 : -1;
+}
+
 Output::Output(const std::string& path, std::ostream& standard) : m_stream(&standard)
 {
     if (path.empty() || path == "-")

@@ -34,6 +34,26 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
+// Standard error for a command line's messages: each line goes out in one write as soon as it
+// ends, where an unbuffered stream writes every piece of it (a batch writes a line per row).
+class LineBuffer : public std::streambuf {
+public:
+    explicit LineBuffer(int fd);
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    ~LineBuffer() override;  // writes what is left of an unfinished line
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize size) override;
+    int sync() override;
+
+private:
+    bool writeLines(bool all);  // the finished lines, or everything; false when a write failed
+    int m_fd;
+    std::string m_pending;
+};
+
 // The data stream of one run: `path` empty or "-" for `standard`, else a temporary file beside
 // `path`. Throws WriteFailure when the temporary file cannot be made.
 class Output {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,10 @@
 #include "common/cli/json.h"
 #include "common/cli/messages.h"
 #include "common/cli/number.h"
+#include "common/cli/output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +144,17 @@ TEST(Json, WritesWhatTheLibraryDumps)
         appendJsonNumber(written, value);
         EXPECT_EQ(written, nlohmann::json(value).dump());
     }
+    // A figure written again, after thousands of others that push it out of what is kept or
+    // share its place there, and -0 beside 0: always the library's text of that double.
+    std::vector<double> values = {-0.0, 0.0, 1.7976931348623157e308, -2.2250738585072014e-308, 5e-324};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(i * 0.0137 - 50);
+    for (int round = 0; round < 2; ++round)
+        for (const double value : values) {
+            std::string written = "x";
+            appendJsonNumber(written, value);
+            ASSERT_EQ(written, "x" + nlohmann::json(value).dump()) << value;
+        }
 }
 
 // One number as a whole, or not a number at all.
@@ -152,6 +168,37 @@ TEST(Number, OneNumberAsAWhole)
     EXPECT_TRUE(isDigits(" 16 "));
     for (const char* bad : {"", "1.5", "-3", "+3", "1e2"})
         EXPECT_FALSE(isDigits(bad)) << bad;
+}
+
+
+// Messages go out a line at a time: nothing of a line before it ends, then the whole line in
+// one write, whether it ends in a string or in a character; what is left at the end goes too.
+TEST(LineBuffer, WritesEachLineWhenItEndsInOneWrite)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    const auto available = [&] {
+        char text[256];
+        const ssize_t got = ::read(ends[0], text, sizeof text);
+        return got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
+    };
+    {
+        LineBuffer messages(ends[1]);
+        std::ostream err(&messages);
+        err << "line " << 7 << ": ";
+        EXPECT_EQ(available(), "");
+        err << "refused" << '\n';
+        EXPECT_EQ(available(), "line 7: refused\n");
+        err << "two\nlines\nand a piece";
+        EXPECT_EQ(available(), "two\nlines\n");
+        err << std::flush;
+        EXPECT_EQ(available(), "and a piece");
+        err << "unfinished";
+    }
+    EXPECT_EQ(available(), "unfinished");
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 }  // namespace

@@ -10,5 +10,8 @@ int main(int argc, char** argv)
     // Standard output through a buffer that keeps why a write failed (a full disk, a closed pipe).
     common::cli::FdBuffer buffer(1);
     std::ostream out(&buffer);
-    return corvell::cli::run(argc, argv, std::cin, out, std::cerr);
+    // Standard error a line at a time: a batch's message for a row is one write, not one per piece.
+    common::cli::LineBuffer messages(2);
+    std::ostream err(&messages);
+    return corvell::cli::run(argc, argv, std::cin, out, err);
 }

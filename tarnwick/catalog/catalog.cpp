@@ -1,8 +1,10 @@
 #include "tarnwick/catalog/catalog.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "tarnwick/fields/number.h"
 #include "tarnwick/fields/pattern.h"
@@ -11,9 +13,39 @@
 namespace tarnwick::catalog {
 namespace {
 
+constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // Fixed decimals without the locale's say; a sign in front when asked, and no "-0.000".
 std::string fixed(double value, int decimals, bool sign)
 {
+    // The digits as whole units of the last decimal, rounded as the conversion below rounds
+    // them, when they fit 64 bits: every figure a thread gives.
+    if (const auto units = fields::roundScaled(std::fabs(value), decimals); units && decimals >= 0 && decimals <= 19) {
+        char text[48];
+        char* p = text;
+        if (std::signbit(value) && *units != 0)
+            *p++ = '-';
+        else if (sign)
+            *p++ = '+';
+        const std::uint64_t power = kPowersOf10[static_cast<std::size_t>(decimals)];
+        p = std::to_chars(p, text + sizeof text, *units / power).ptr;
+        if (decimals > 0) {
+            *p++ = '.';
+            char* digits = p + decimals;
+            for (std::uint64_t rest = *units % power; digits > p; rest /= 10)
+                *--digits = static_cast<char>('0' + rest % 10);
+            p += decimals;
+        }
+        return std::string(text, p);
+    }
     char buffer[64];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -217,6 +217,30 @@ TableLimits tableLimits(const Designation& d)
     return out;
 }
 
+// The designation the inputs make, written with what `given` keeps that the inputs cannot
+// hold: hand, lead and starts, a gauge number, the series.
+std::string written(const Calculation& c, Designation d, const Designation* given)
+{
+    if (given && given->kind == d.kind) {
+        const bool sameSize = d.kind == ThreadKind::metric || d.kind == ThreadKind::trapezoidal
+                                  ? given->diameterMm == d.diameterMm && given->pitchMm == d.pitchMm
+                                  : given->size.inches() == d.size.inches() && given->threadsPerInch == d.threadsPerInch;
+        if (sameSize) {
+            d.hand = given->hand;
+            // Starts the inputs hold are theirs (given --starts over the designation's); the lead
+            // is then the designation's as written when the starts agree.
+            if (inputOf(c, "starts") < 0 || given->starts == d.starts) {
+                d.starts = given->starts;
+                d.leadMm = given->leadMm;
+            }
+            d.size.gauge = given->size.gauge;
+            if (!given->series.empty() && d.kind != ThreadKind::metric && d.kind != ThreadKind::trapezoidal)
+                d.series = given->series;
+        }
+    }
+    return standards::writeDesignation(d);
+}
+
 }  // namespace
 
 std::string designate(const Calculation& c, const Designation& d, std::span<std::string> texts, std::span<int> choices)
@@ -260,27 +284,10 @@ std::string designationOf(const Calculation& c, std::span<const std::string> tex
 {
     if (!c.designating)
         return {};
-    auto d = designationFrom(c, texts, choices);
+    const auto d = designationFrom(c, texts, choices);
     if (!d)
         return {};
-    if (given && given->kind == d->kind) {
-        const bool sameSize = d->kind == ThreadKind::metric || d->kind == ThreadKind::trapezoidal
-                                  ? given->diameterMm == d->diameterMm && given->pitchMm == d->pitchMm
-                                  : given->size.inches() == d->size.inches() && given->threadsPerInch == d->threadsPerInch;
-        if (sameSize) {
-            d->hand = given->hand;
-            // Starts the inputs hold are theirs (given --starts over the designation's); the lead
-            // is then the designation's as written when the starts agree.
-            if (inputOf(c, "starts") < 0 || given->starts == d->starts) {
-                d->starts = given->starts;
-                d->leadMm = given->leadMm;
-            }
-            d->size.gauge = given->size.gauge;
-            if (!given->series.empty() && d->kind != ThreadKind::metric && d->kind != ThreadKind::trapezoidal)
-                d->series = given->series;
-        }
-    }
-    return standards::writeDesignation(*d);
+    return written(c, *d, given);
 }
 
 std::span<const Row> extraResults(const Calculation& c)
@@ -300,20 +307,21 @@ Extras extras(const Calculation& c, std::span<const std::string> texts, std::spa
     if (rows.empty())
         return out;
     out.texts.resize(rows.size());
-    const std::string designation = designationOf(c, texts, choices, given);
-    if (!designation.empty())
-        out.texts[0] = designation;
-    if (c.designating->kind != ThreadKind::metric)
-        return out;
+    // The inputs are read once, for the designation and the table limits.
     const auto d = designationFrom(c, texts, choices);
     if (!d)
         return out;
-    const TableLimits table = tableLimits(*d);
-    out.note = table.note;
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        for (const standards::LimitEntry& entry : table.entries)
-            if (entry.key == rows[i].key)
-                out.texts[i] = standards::millimetres(entry.micrometres);
+    if (std::string text = written(c, *d, given); !text.empty())
+        out.texts[0] = std::move(text);
+    if (c.designating->kind != ThreadKind::metric)
+        return out;
+    TableLimits table = tableLimits(*d);
+    out.note = std::move(table.note);
+    // The limits come in the order of the rows, those of a class not chosen left out.
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
+        if (table.entries[next].key == rows[i].key)
+            out.texts[i] = standards::millimetres(table.entries[next++].micrometres);
     return out;
 }
 

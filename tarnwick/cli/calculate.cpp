@@ -69,7 +69,7 @@ Answer calculate(const Request& request)
     const Calculation& c = *request.calculation;
     const std::vector<std::size_t>& at = positions(c, computed.outputs);
     const bool leaveOutWire = !request.wire && takesWire(c);
-    answer.results.reserve(c.results.size());
+    answer.results.reserve(c.results.size() + catalog::extraResults(c).size());
     for (std::size_t i = 0; i < c.results.size(); ++i) {
         const catalog::Row& row = c.results[i];
         if (leaveOutWire && measuredOverWire(c, row))

@@ -1,7 +1,10 @@
 #include "tarnwick/cli/writers.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "common/cli/json.h"
@@ -32,6 +35,70 @@ std::string_view classOf(const Request& request, std::size_t i)
     if (!request.choiceTexts[i].empty())
         return request.choiceTexts[i];
     return request.calculation->choices[i].options[request.choices[i]].caption;
+}
+
+// 10^0 to 10^22, each exactly a double.
+constexpr std::array<double, 23> kExactPowersOf10 = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The figure a result's text was written from, as Shown::value reads it back with strtod, without
+// the C library: a written text (a blank or a minus, digits with a point, an exponent "E+07") of
+// up to 15 significant digits is a whole number and a power of ten up to 10^22, both exact
+// doubles, and one multiplication or division of them is correctly rounded, as strtod rounds.
+// Anything else, an empty text included, is left to Shown::value.
+double valueOf(const Shown& shown)
+{
+    if (shown.figure)
+        return *shown.figure;
+    const std::string_view text = shown.written;
+    std::size_t at = 0;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == ' ' || text[at] == '-'))
+        ++at;
+    std::int64_t whole = 0;
+    int significant = 0, digits = 0, decimals = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            break;
+        ++digits;
+        decimals += point ? 1 : 0;
+        if (significant > 0 || c != '0') {
+            if (++significant > 15)
+                return shown.value();
+            whole = whole * 10 + (c - '0');
+        }
+    }
+    int exponent = 0;
+    if (at < text.size() && text[at] == 'E') {
+        const bool negativeExponent = at + 1 < text.size() && text[at + 1] == '-';
+        if (at + 1 < text.size() && (text[at + 1] == '-' || text[at + 1] == '+'))
+            ++at;
+        std::size_t first = ++at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 4; ++at)
+            exponent = exponent * 10 + (text[at] - '0');
+        if (at == first)
+            return shown.value();
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    const int power = exponent - decimals;
+    if (digits == 0 || at != text.size() || power < -22 || power > 22)
+        return shown.value();
+    const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
+    const double value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+    return negative ? -value : value;
 }
 
 bool writesInput(const Layout& layout, const Row& row)
@@ -133,7 +200,27 @@ private:
 
 class JsonWriter : public Writer {
 public:
-    JsonWriter(const Layout& layout, std::ostream& out) : m_layout(layout), m_out(out) {}
+    // The keys as JSON text, once per writer: `"key":` of each input, class and result (the
+    // table's results first, then the extra ones).
+    JsonWriter(const Layout& layout, std::ostream& out)
+        : m_layout(layout), m_out(out), m_extras(catalog::extraResults(*layout.calculation))
+    {
+        const Calculation& c = *layout.calculation;
+        const auto keyText = [](std::string_view name) {
+            std::string text;
+            appendJsonString(text, name);
+            text.push_back(':');
+            return text;
+        };
+        for (const Row& row : c.inputs)
+            m_inputKeys.push_back(keyText(row.key));
+        for (const catalog::Choice& choice : c.choices)
+            m_choiceKeys.push_back(keyText(choice.key));
+        for (const Row& row : c.results)
+            m_resultKeys.push_back(keyText(row.key));
+        for (const Row& row : m_extras)
+            m_resultKeys.push_back(keyText(row.key));
+    }
 
     // One object per line, written as text straight away: a batch writes millions of them.
     void write(long line, const Request& request, const Answer& answer,
@@ -144,14 +231,11 @@ public:
         out.clear();
         out.push_back('{');
         const auto key = [&](std::string_view name) { common::cli::appendJsonKey(out, name); };
-        // The result keys and their "text" member, written once per writer.
-        const auto result = [&](const Row& row) -> const std::string& {
-            auto& cached = m_resultKeys[&row];
-            if (cached.empty()) {
-                appendJsonString(cached, row.key);
-                cached.append(":{\"text\":");
-            }
-            return cached;
+        // A member's key written before, after the comma it needs.
+        const auto keyed = [&](const std::string& text) {
+            if (out.back() != '{')
+                out.push_back(',');
+            out.append(text);
         };
         common::cli::appendJsonRowStart(out, m_layout.batch, line, m_layout.carried, carried);
         key("command");
@@ -160,27 +244,28 @@ public:
         out.push_back('{');
         for (std::size_t i = 0; i < c.inputs.size(); ++i)
             if (writesInput(m_layout, c.inputs[i])) {
-                key(c.inputs[i].key);
+                keyed(m_inputKeys[i]);
                 appendJsonString(out, request.texts[i]);
             }
         for (std::size_t i = 0; i < c.choices.size(); ++i) {
-            key(c.choices[i].key);
+            keyed(m_choiceKeys[i]);
             appendJsonString(out, classOf(request, i));
         }
         out.push_back('}');
         if (common::cli::appendJsonOutcome(out, answer.error)) {
             for (const Shown& shown : answer.results) {
-                if (shown.written.empty() && !shown.figure) {  // a text, the designation
+                if (const std::string* known = resultKey(*shown.row))
+                    keyed(*known);
+                else
                     key(shown.row->key);
+                if (shown.written.empty() && !shown.figure) {  // a text, the designation
                     appendJsonString(out, shown.text);
                     continue;
                 }
-                if (out.back() != '{')
-                    out.push_back(',');
-                out.append(result(*shown.row));
+                out.append("{\"text\":");
                 appendJsonString(out, shown.text);
                 out.append(",\"value\":");
-                appendJsonNumber(out, shown.value());
+                appendJsonNumber(out, valueOf(shown));
                 out.push_back('}');
             }
             out.push_back('}');
@@ -194,10 +279,26 @@ public:
     }
 
 private:
+    // The row's `"key":`, by where it stands in the table or the extra results.
+    const std::string* resultKey(const Row& row) const
+    {
+        const std::span<const Row> results = m_layout.calculation->results;
+        const auto within = [&](std::span<const Row> rows) {
+            const std::less<const Row*> before;
+            return !rows.empty() && !before(&row, rows.data()) && before(&row, rows.data() + rows.size());
+        };
+        if (within(results))
+            return &m_resultKeys[static_cast<std::size_t>(&row - results.data())];
+        if (within(m_extras))
+            return &m_resultKeys[results.size() + static_cast<std::size_t>(&row - m_extras.data())];
+        return nullptr;
+    }
+
     Layout m_layout;
     std::ostream& m_out;
+    std::span<const Row> m_extras;
+    std::vector<std::string> m_inputKeys, m_choiceKeys, m_resultKeys;
     std::string m_line;
-    std::unordered_map<const Row*, std::string> m_resultKeys;
 };
 
 // Label, value and unit, aligned; the inputs first, then the results frame by frame.

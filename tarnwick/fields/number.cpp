@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -30,9 +31,20 @@ constexpr std::int64_t kDecadesBeyondDouble = 400;
 // the point to it stays exact, and a typed "1e999999999999999999" cannot overflow.
 constexpr std::int64_t kWrittenExponentCap = 1'000'000'000'000'000;
 
+// 10^0 to 10^22, each exactly a double.
+constexpr std::array<double, 23> kExactPowersOf10 = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // The value of the digits of a hex or octal literal; stops at the first digit the base lacks.
 // Read as an unsigned number: "&HFFFF" is 65535, not -1.
-double readRadix(const std::string& s, std::size_t pos, int base)
+double readRadix(std::string_view s, std::size_t pos, int base)
 {
     double value = 0;
     for (; pos < s.size(); ++pos) {
@@ -57,11 +69,23 @@ double readRadix(const std::string& s, std::size_t pos, int base)
 
 double readNumber(std::string_view text)
 {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!isBlank(c))
-            s.push_back(c);
+    // The text without its blanks, on the stack when it is as short as a field's text.
+    char local[64];
+    std::string longer;
+    std::string_view s;
+    if (text.size() <= sizeof local) {
+        std::size_t size = 0;
+        for (const char c : text)
+            if (!isBlank(c))
+                local[size++] = c;
+        s = std::string_view(local, size);
+    } else {
+        longer.reserve(text.size());
+        for (const char c : text)
+            if (!isBlank(c))
+                longer.push_back(c);
+        s = longer;
+    }
 
     if (s.size() >= 2 && s[0] == '&') {
         if (s[1] == 'h' || s[1] == 'H')
@@ -78,9 +102,11 @@ double readNumber(std::string_view text)
         ++pos;
     }
 
-    // Mantissa as 0.<digits> x 10^exponent, leading zeros dropped.
-    std::string digits;
-    bool sticky = false;
+    // Mantissa as 0.<digits> x 10^exponent, leading zeros dropped: `count` digits from
+    // `first` on (a point among them), the first 15 of them also as the whole number `leading`.
+    std::size_t count = 0;
+    std::size_t first = 0;
+    std::int64_t leading = 0;
     std::int64_t exponent = 0;
     bool anyDigit = false;
     bool seenPoint = false;
@@ -95,20 +121,22 @@ double readNumber(std::string_view text)
         if (!isDigit(c))
             break;
         anyDigit = true;
-        if (digits.empty() && c == '0') {
+        if (count == 0 && c == '0') {
             if (seenPoint)
                 --exponent;
             continue;
         }
         if (!seenPoint)
             ++exponent;
-        if (digits.size() < kKeptDigits)
-            digits.push_back(c);
-        else if (c != '0')
-            sticky = true;
+        if (count == 0)
+            first = pos;
+        if (count < 15)
+            leading = leading * 10 + (c - '0');
+        ++count;
     }
     if (!anyDigit)
         return 0;
+    const std::size_t mantissaEnd = pos;
 
     if (pos + 1 < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
         std::size_t p = pos + 1;
@@ -124,13 +152,39 @@ double readNumber(std::string_view text)
     }
 
     const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty() || exponent < -kDecadesBeyondDouble)
+    if (count == 0 || exponent < -kDecadesBeyondDouble)
         return zero;
     const double infinity = negative ? -std::numeric_limits<double>::infinity()
                                      : std::numeric_limits<double>::infinity();
     if (exponent > kDecadesBeyondDouble)
         return infinity;
 
+    // Up to 15 digits are an integer a double holds exactly, and so is a power of ten up to
+    // 10^22: one multiplication or division of the two is then correctly rounded, the same
+    // double as the decimal conversion below gives (the fast path of decimal reading).
+    if (count <= 15) {
+        const std::int64_t power = exponent - static_cast<std::int64_t>(count);
+        if (power >= -22 && power <= 22) {
+            const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
+            const auto whole = static_cast<double>(leading);
+            const double value = power < 0 ? whole / scale : whole * scale;
+            return negative ? -value : value;
+        }
+    }
+
+    // The significant digits, as many as rounding can need; past them a single sticky digit
+    // stands for whatever nonzero digits follow.
+    std::string digits;
+    bool sticky = false;
+    for (std::size_t i = first; i < mantissaEnd; ++i) {
+        const char c = s[i];
+        if (c == '.')
+            continue;
+        if (digits.size() < kKeptDigits)
+            digits.push_back(c);
+        else if (c != '0')
+            sticky = true;
+    }
     if (sticky)
         digits.push_back('1');
     std::string normal("0.");
@@ -260,6 +314,121 @@ bool roundSingleDigits(float value, WrittenDigits& number)
     return false;
 }
 
+// 128-bit integers, which GCC and Clang both have: a double's 53 bits times a power of five.
+__extension__ using Wide = unsigned __int128;
+
+constexpr std::array<std::uint64_t, 28> kPowersOf5 = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// A magnitude times 10^decimals, exactly: its whole part, and its rest against one half (-1
+// below, 0 equal, 1 above); nothing when the whole part does not fit 64 bits, or the power of
+// ten is past what the 128-bit arithmetic holds (decimals from -19 to 27).
+struct Scaled {
+    std::uint64_t whole;
+    int half;
+};
+
+std::optional<Scaled> scale(double magnitude, int decimals)
+{
+    if (magnitude == 0)
+        return Scaled{0, -1};
+    // magnitude = m 2^q exactly, m below 2^53.
+    int binary = 0;
+    const double fraction = std::frexp(magnitude, &binary);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int q = binary - 53;
+    // magnitude 10^decimals = a / b in whole numbers: m 5^n / 2^-(q + n) for n = decimals >= 0
+    // (or m 5^n 2^(q + n) exactly), m 2^q / 10^-n for n below 0.
+    Wide a = m;
+    Wide b = 1;
+    if (decimals >= 0) {
+        if (decimals > 27)  // 5^27 is the last power of five below 2^63: a stays below 2^116
+            return std::nullopt;
+        a *= kPowersOf5[static_cast<std::size_t>(decimals)];
+        const int shift = q + decimals;
+        if (shift >= 0) {
+            if (shift > 63 || (a >> (64 - shift)) != 0)
+                return std::nullopt;  // 2^64 or more
+            return Scaled{static_cast<std::uint64_t>(a << shift), -1};
+        }
+        const int r = -shift;
+        if (r >= 117)
+            return Scaled{0, -1};  // below one half
+        // A division by a power of two: the whole part and the rest are shifted out.
+        const Wide whole = a >> r;
+        if (whole >> 64 != 0)
+            return std::nullopt;
+        const Wide rest = a & ((Wide{1} << r) - 1);
+        const Wide halfUnit = Wide{1} << (r - 1);
+        return Scaled{static_cast<std::uint64_t>(whole), rest < halfUnit ? -1 : rest > halfUnit ? 1 : 0};
+    } else {
+        if (-decimals > 19)
+            return std::nullopt;
+        b = kPowersOf10[static_cast<std::size_t>(-decimals)];
+        if (q >= 0) {
+            if (q > 64)
+                return std::nullopt;
+            a <<= q;
+        } else {
+            if (-q > 60)
+                return std::nullopt;
+            b <<= -q;
+        }
+    }
+    const Wide whole = a / b;
+    if (whole >> 64 != 0)
+        return std::nullopt;
+    const Wide rest = a % b;
+    const Wide other = b - rest;  // rest against b / 2 without doubling it
+    return Scaled{static_cast<std::uint64_t>(whole), rest < other ? -1 : rest > other ? 1 : 0};
+}
+
+// The same for a double and 15 digits, from about 1e-13 to 1e33, in 128-bit integer
+// arithmetic; false, with nothing written, outside that range.
+bool roundDoubleDigits(double value, WrittenDigits& number)
+{
+    int binary = 0;
+    std::frexp(value, &binary);  // value = f 2^binary, f in [0.5, 1): the leading bit is 2^(binary - 1)
+    // The power of ten of the first digit, from that of the leading bit (log10 2 ~ 78913 / 2^18);
+    // corrected below when the guess is one off.
+    int decade = ((binary - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto scaled = scale(value, 14 - decade);
+        if (!scaled)
+            return false;
+        std::uint64_t whole = scaled->whole;
+        if (whole < kPowersOf10[14]) {
+            --decade;
+            continue;
+        }
+        if (whole >= kPowersOf10[15]) {
+            ++decade;
+            continue;
+        }
+        if (scaled->half > 0 || (scaled->half == 0 && (whole & 1) != 0))
+            ++whole;
+        if (whole == kPowersOf10[15]) {  // 999999999999999.5 and above: the next decade
+            whole = kPowersOf10[14];
+            ++decade;
+        }
+        for (int i = 14; i >= 0; --i) {
+            number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+        number.count = 15;
+        number.exponent = decade;
+        return true;
+    }
+    return false;
+}
+
 // The value rounded to `significant` digits, split into its sign, digits and power of ten.
 WrittenDigits roundedDigits(double value, int significant, bool single)
 {
@@ -278,7 +447,9 @@ WrittenDigits roundedDigits(double value, int significant, bool single)
         number.negative = false;
         return number;
     }
-    if (!single || !roundSingleDigits(static_cast<float>(std::fabs(value)), number))
+    const bool done = single ? roundSingleDigits(static_cast<float>(std::fabs(value)), number)
+                             : significant == 15 && roundDoubleDigits(std::fabs(value), number);
+    if (!done)
         roundDigits(std::fabs(value), significant, number);
     while (number.count > 1 && number.digits[static_cast<std::size_t>(number.count - 1)] == '0')
         --number.count;
@@ -287,11 +458,28 @@ WrittenDigits roundedDigits(double value, int significant, bool single)
 
 }  // namespace
 
+std::optional<std::uint64_t> roundScaled(double magnitude, int decimals)
+{
+    if (!(magnitude >= 0) || !std::isfinite(magnitude))
+        return std::nullopt;
+    const auto scaled = scale(magnitude, decimals);
+    if (!scaled)
+        return std::nullopt;
+    std::uint64_t rounded = scaled->whole;
+    if (scaled->half > 0 || (scaled->half == 0 && (rounded & 1) != 0)) {
+        if (rounded == ~std::uint64_t{0})
+            return std::nullopt;
+        ++rounded;
+    }
+    return rounded;
+}
+
 WrittenDigits writtenDigits(float value) { return roundedDigits(value, 7, true); }
 
 WrittenDigits writtenDigits(double value) { return roundedDigits(value, 15, false); }
 
-// BASIC's plain text of a value rounded to its significant digits.
+// BASIC's plain text of a value rounded to its significant digits. Put together in a buffer
+// and made a string once: every result of a calculation is written here.
 std::string writeNumber(const WrittenDigits& number)
 {
     switch (number.kind) {
@@ -302,35 +490,49 @@ std::string writeNumber(const WrittenDigits& number)
     if (number.count == 0)
         return " 0";
 
-    const std::string_view mantissa(number.digits.data(), static_cast<std::size_t>(number.count));
+    // Room for a sign, 16 digits, a point and the zeros after it in the plain range, or for
+    // a sign, 16 digits, a point and the exponent; the zeros of a large integer come after.
+    char text[48];
+    char* out = text;
+    const auto append = [&out](const char* from, std::size_t count) {
+        std::memcpy(out, from, count);
+        out += count;
+    };
+    const char* mantissa = number.digits.data();
     const int exponent = number.exponent;
-    const int length = number.count;
-    std::string out(number.negative ? "-" : " ");
+    const int length = std::min(number.count, static_cast<int>(number.digits.size()));
+    *out++ = number.negative ? '-' : ' ';
     if (exponent >= -4 && exponent <= number.significant - 1) {
         if (exponent >= 0) {
             const int integerDigits = exponent + 1;
-            out += mantissa.substr(0, static_cast<std::size_t>(std::min(integerDigits, length)));
-            if (integerDigits > length)
-                out.append(static_cast<std::size_t>(integerDigits - length), '0');
-            else if (integerDigits < length)
-                out.append(".").append(mantissa.substr(static_cast<std::size_t>(integerDigits)));
+            append(mantissa, static_cast<std::size_t>(std::min(integerDigits, length)));
+            if (integerDigits > length)  // the zeros the digits stop short of: 1200
+                return std::string(text, out).append(static_cast<std::size_t>(integerDigits - length), '0');
+            if (integerDigits < length) {
+                *out++ = '.';
+                append(mantissa + integerDigits, static_cast<std::size_t>(length - integerDigits));
+            }
         } else {
-            out += ".";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += mantissa;
+            *out++ = '.';
+            std::memset(out, '0', static_cast<std::size_t>(-exponent - 1));
+            out += -exponent - 1;
+            append(mantissa, static_cast<std::size_t>(length));
         }
-        return out;
+        return std::string(text, out);
     }
 
-    out += mantissa.front();
-    if (length > 1)
-        out.append(".").append(mantissa.substr(1));
-    out += exponent < 0 ? "E-" : "E+";
+    *out++ = mantissa[0];
+    if (length > 1) {
+        *out++ = '.';
+        append(mantissa + 1, static_cast<std::size_t>(length - 1));
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
     if (magnitude < 10)
-        out += "0";
-    out += std::to_string(magnitude);
-    return out;
+        *out++ = '0';
+    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
+    return std::string(text, out);
 }
 
 std::string writeNumber(float value) { return writeNumber(writtenDigits(value)); }

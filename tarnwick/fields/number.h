@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the thread calculator reads them from, and writes them into, its text fields.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,10 @@ WrittenDigits writtenDigits(float value);
 WrittenDigits writtenDigits(double value);
 // The same text as writeNumber of the value the digits came from.
 std::string writeNumber(const WrittenDigits& number);
+
+// magnitude x 10^decimals rounded to a whole number, halves to even, from the exact binary
+// value, as the library's fixed and scientific conversions round it. Nothing for a negative or
+// non-finite magnitude, a result of 2^64 or more, or decimals outside -19 to 27.
+std::optional<std::uint64_t> roundScaled(double magnitude, int decimals);
 
 }  // namespace tarnwick::fields

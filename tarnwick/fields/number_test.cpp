@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <chrono>
@@ -9,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -367,6 +370,112 @@ TEST(WrittenDigits, SinglesRoundTheirExactValueHalvesToEven)
         ASSERT_EQ(digitsAsLibrary(d), libraryDigits(v)) << std::hexfloat << v;
         ASSERT_EQ(d.negative, v < 0);
     }
+}
+
+
+// The reading of plain decimals without a conversion (up to 15 digits, a power of ten up to
+// 10^22) against the C library, over the texts a field or a batch cell holds and the edges of
+// that shortcut.
+TEST(ReadNumber, ShortDecimalsAgreeWithTheLibraryToTheLastBit)
+{
+    std::vector<std::string> texts = {"1.75", "0.0325", ".5", "12345678901234.5", "999999999999999",
+                                      "9999999999999999", "1e22", "1e23", "123456789012345e-22",
+                                      "123456789012345e-23", "0.000001", "4.35", "0.1", "7.000000000000001",
+                                      "1.7976931348623157e308", "2.2250738585072014e-308", "5e-324"};
+    // Every decimal of 1 to 4 digits with the point anywhere, and a sweep of longer ones.
+    for (int n = 0; n < 10000; ++n)
+        for (int point = 0; point <= 4; ++point) {
+            std::string text = std::to_string(n);
+            text.insert(text.size() - std::min<std::size_t>(text.size(), point), ".");
+            texts.push_back(text);
+        }
+    for (std::uint64_t n = 1; n < 1'000'000'000'000'000; n = n * 7 + 3)
+        for (int exponent = -25; exponent <= 25; exponent += 5)
+            texts.push_back(std::to_string(n) + "e" + std::to_string(exponent));
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(readNumber(text)), std::bit_cast<std::uint64_t>(expected)) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(readNumber("-" + text)), std::bit_cast<std::uint64_t>(-expected))
+            << text;
+    }
+}
+
+// The C library's "%.14e": the exact value rounded to 15 digits, halves to even.
+std::string libraryDigits(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    return text;
+}
+
+std::string digitsAsLibrary15(const WrittenDigits& d)
+{
+    std::string mantissa(d.digits.data(), static_cast<std::size_t>(d.count));
+    mantissa.resize(15, '0');
+    char text[40];
+    std::snprintf(text, sizeof text, "%c.%se%c%02d", mantissa[0], mantissa.c_str() + 1, d.exponent < 0 ? '-' : '+',
+                  std::abs(d.exponent));
+    return text;
+}
+
+TEST(WrittenDigits, DoublesRoundTheirExactValueHalvesToEven)
+{
+    std::vector<double> values = {0.1 + 0.2, 2.0 / 3.0, 1e15, 1e15 - 1, 999999999999999.5, 99999999999999.95,
+                                  1e-13, 1e33, 1.5e-300, 1.7976931348623157e308, 4.9e-324};
+    // Exact halves at the sixteenth digit (a 15-digit whole number and a half), the same
+    // mantissas scaled by powers of two, and the neighbours of each.
+    for (std::uint64_t i = 100'000'000'000'000; i < 1'000'000'000'000'000; i += 12'345'678'901'234)
+        for (int scale = -40; scale <= 40; scale += 8)
+            values.push_back(std::ldexp(static_cast<double>(2 * i + 1), scale) / 2);
+    for (std::size_t i = 0, n = values.size(); i < n; ++i)
+        values.insert(values.end(), {std::nextafter(values[i], 0.0), std::nextafter(values[i], 1e308)});
+    // Every 2^46 + 12345th double of either sign, subnormals and the largest included.
+    for (std::uint64_t bits = 0; bits < 0xFFF0000000000000u; bits += (std::uint64_t{1} << 46) + 12345)
+        values.push_back(std::bit_cast<double>(bits));
+    for (const double v : values) {
+        if (v == 0 || !std::isfinite(v))
+            continue;
+        const WrittenDigits d = writtenDigits(v);
+        ASSERT_EQ(digitsAsLibrary15(d), libraryDigits(v)) << std::hexfloat << v;
+        ASSERT_EQ(d.negative, v < 0);
+    }
+}
+
+TEST(RoundScaled, RoundsTheExactValueHalvesToEvenLikeTheLibrary)
+{
+    struct Case {
+        double magnitude;
+        int decimals;
+        std::optional<std::uint64_t> units;
+    };
+    // magnitude, decimals, units of the last decimal
+    const Case cases[] = {
+        {0.125, 2, 12},      // an exact half: to the even 12
+        {0.375, 2, 38},      // to the even 38
+        {2.675, 2, 267},     // 2.67499999... in binary
+        {1.0005, 3, 1000},   // 1.000499999...
+        {0.0, 3, 0},
+        {12.5, 0, 12},
+        {13.5, 0, 14},
+        {1e19, -1, 1'000'000'000'000'000'000},
+        {1.8446744073709552e19, 0, std::nullopt},  // 2^64
+        {1.0, 28, std::nullopt},
+        {-1.0, 2, std::nullopt},
+        {std::numeric_limits<double>::infinity(), 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.magnitude);
+        EXPECT_EQ(roundScaled(c.magnitude, c.decimals), c.units);
+    }
+    // Against the library's fixed conversion, over the figures a thread gives.
+    for (double v = 0.0001; v < 2000; v = v * 1.0137 + 0.00011)
+        for (int decimals = 0; decimals <= 6; ++decimals) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", decimals, v);
+            std::string digits(text);
+            digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+            ASSERT_EQ(roundScaled(v, decimals), std::stoull(digits)) << v << " " << decimals;
+        }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "common/tr.h"
 #include "tarnwick/standards/tables.h"
@@ -72,6 +74,73 @@ struct Size {
     int pitchUm;
 };
 
+// The rows of a table that share a key (a pitch and a grade or position), in table order: a
+// look-up reads those few rows, not the whole table. Built once, on first use.
+template <class Row>
+class Index {
+public:
+    template <class Key>
+    Index(std::span<const Row> table, Key key)
+    {
+        m_rows.reserve(table.size());
+        for (const Row& row : table)
+            m_rows.push_back({key(row), &row});
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    }
+
+    // Calls `take` with each row of the key in table order until it returns true; that row, or null.
+    template <class Take>
+    const Row* find(std::int64_t key, Take take) const
+    {
+        auto it = std::lower_bound(m_rows.begin(), m_rows.end(), key,
+                                   [](const Entry& e, std::int64_t k) { return e.key < k; });
+        for (; it != m_rows.end() && it->key == key; ++it)
+            if (take(*it->row))
+                return it->row;
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        std::int64_t key;
+        const Row* row;
+    };
+    std::vector<Entry> m_rows;
+};
+
+std::int64_t keyOf(int pitchUm, int second)
+{
+    return std::int64_t{pitchUm} << 16 | static_cast<std::uint16_t>(second);
+}
+
+constexpr auto pitchAndGrade = [](const auto& row) { return keyOf(row.pitchUm, row.grade); };
+
+// What checking a size needs of the tables, worked out once: the diameters the tables cover
+// (over the lowest range's start up to the highest's end) and the pitches they list.
+struct Coverage {
+    int bottom = 0;
+    int top = 0;
+    std::vector<int> pitches;  // sorted
+};
+
+const Coverage& coverage()
+{
+    static const Coverage covered = [] {
+        Coverage c;
+        for (const auto& row : detail::externalPitchDiameterTolerances()) {
+            c.bottom = c.bottom == 0 ? row.overUm : std::min(c.bottom, row.overUm);
+            c.top = std::max(c.top, row.uptoUm);
+        }
+        for (const auto& row : detail::fundamentalDeviations())
+            c.pitches.push_back(row.pitchUm);
+        std::sort(c.pitches.begin(), c.pitches.end());
+        c.pitches.erase(std::unique(c.pitches.begin(), c.pitches.end()), c.pitches.end());
+        return c;
+    }();
+    return covered;
+}
+
 // The size, with the diameter inside the tables' range.
 common::Outcome<Size> checkedSize(double dMm, double pitchMm)
 {
@@ -79,61 +148,86 @@ common::Outcome<Size> checkedSize(double dMm, double pitchMm)
     const auto p = micrometres(pitchMm);
     if (!d || !p || *p == 0)
         return common::Failure{kBadSizeText};
-    // The tables cover the nominal diameters over the lowest range's start up to the highest's end.
-    int bottom = 0;
-    int top = 0;
-    for (const auto& row : detail::externalPitchDiameterTolerances()) {
-        bottom = bottom == 0 ? row.overUm : std::min(bottom, row.overUm);
-        top = std::max(top, row.uptoUm);
-    }
-    if (*d <= bottom || *d > top)
+    const Coverage& tables = coverage();
+    if (*d <= tables.bottom || *d > tables.top)
         return common::Failure{substitute(kDiameterOutsideText, {trimmedMillimetres(*d)})};
-    const auto deviations = detail::fundamentalDeviations();
-    if (std::none_of(deviations.begin(), deviations.end(), [&](const auto& row) { return row.pitchUm == *p; }))
+    if (!std::binary_search(tables.pitches.begin(), tables.pitches.end(), *p))
         return common::Failure{substitute(kPitchNotTabulatedText, {trimmedMillimetres(*p)})};
     return Size{*d, *p};
 }
 
 common::Outcome<int> deviation(const Size& size, char position, std::string_view classText)
 {
-    for (const auto& row : detail::fundamentalDeviations()) {
-        if (row.pitchUm == size.pitchUm && row.position == position) {
-            if (row.defined)
-                return row.valueUm;
-            break;
-        }
-    }
+    using Row = detail::FundamentalDeviation;
+    static const Index<Row> index(detail::fundamentalDeviations(),
+                                  [](const Row& row) { return keyOf(row.pitchUm, row.position); });
+    // The first row of the pitch and position decides.
+    if (const Row* row = index.find(keyOf(size.pitchUm, position), [](const Row&) { return true; });
+        row && row->defined)
+        return row->valueUm;
     return common::Failure{substitute(kDeviationUndefinedText,
                                       {trimmedMillimetres(size.pitchUm), std::string(1, position), classText})};
 }
 
-common::Outcome<int> pitchTolerance(std::span<const detail::PitchTolerance> table, std::string_view name,
+common::Outcome<int> pitchTolerance(const Index<detail::PitchTolerance>& table, std::string_view name,
                                     const Size& size, int grade, std::string_view classText)
 {
-    for (const auto& row : table) {
-        if (row.pitchUm == size.pitchUm && row.grade == grade && row.defined)
-            return row.valueUm;
-    }
+    if (const auto* row = table.find(keyOf(size.pitchUm, grade), [](const auto& r) { return r.defined; }))
+        return row->valueUm;
     return common::Failure{substitute(kToleranceUndefinedText, {trimmedMillimetres(size.pitchUm), name,
                                                                 std::to_string(grade), classText})};
 }
 
-common::Outcome<int> rangeTolerance(std::span<const detail::RangeTolerance> table, std::string_view name,
-                                    const Size& size, int grade, std::string_view classText)
-{
-    const detail::RangeTolerance* range = nullptr;
-    for (const auto& row : table) {
-        if (size.dUm > row.overUm && size.dUm <= row.uptoUm) {
-            range = &row;
-            if (row.pitchUm == size.pitchUm && row.grade == grade && row.defined)
-                return row.valueUm;
+// A table by diameter range, indexed once: its rows by pitch and grade, by pitch alone, and
+// its diameter ranges each with the last row that has it.
+struct RangeTable {
+    explicit RangeTable(std::span<const detail::RangeTolerance> table)
+        : byPitchAndGrade(table, pitchAndGrade),
+          byPitch(table, [](const auto& row) { return keyOf(row.pitchUm, 0); })
+    {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto same = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
+                return r.row->overUm == table[i].overUm && r.row->uptoUm == table[i].uptoUm;
+            });
+            if (same == ranges.end())
+                ranges.push_back({i, &table[i]});
+            else
+                *same = {i, &table[i]};
         }
     }
+    struct Range {
+        std::size_t last;
+        const detail::RangeTolerance* row;
+    };
+    Index<detail::RangeTolerance> byPitchAndGrade;
+    Index<detail::RangeTolerance> byPitch;
+    std::vector<Range> ranges;
+};
+
+bool covers(const detail::RangeTolerance& row, const Size& size)
+{
+    return size.dUm > row.overUm && size.dUm <= row.uptoUm;
+}
+
+common::Outcome<int> rangeTolerance(const RangeTable& table, std::string_view name, const Size& size, int grade,
+                                    std::string_view classText)
+{
+    if (const auto* row = table.byPitchAndGrade.find(keyOf(size.pitchUm, grade), [&](const auto& r) {
+            return r.defined && covers(r, size);
+        }))
+        return row->valueUm;
+    // Not defined: the message names the diameter range of the last row that covers the size.
+    const detail::RangeTolerance* range = nullptr;
+    std::size_t last = 0;
+    for (const RangeTable::Range& r : table.ranges)
+        if (covers(*r.row, size) && (!range || r.last > last)) {
+            range = r.row;
+            last = r.last;
+        }
     const std::string over = trimmedMillimetres(range ? range->overUm : 0);
     const std::string upto = trimmedMillimetres(range ? range->uptoUm : 0);
-    const bool pitchListed = std::any_of(table.begin(), table.end(), [&](const auto& row) {
-        return size.dUm > row.overUm && size.dUm <= row.uptoUm && row.pitchUm == size.pitchUm;
-    });
+    const bool pitchListed =
+        table.byPitch.find(keyOf(size.pitchUm, 0), [&](const auto& r) { return covers(r, size); }) != nullptr;
     if (!pitchListed)
         return common::Failure{substitute(kPitchNotInRangeText, {trimmedMillimetres(size.pitchUm), over, upto})};
     return common::Failure{substitute(kRangeToleranceUndefinedText, {trimmedMillimetres(size.pitchUm), over, upto,
@@ -226,10 +320,12 @@ common::Outcome<ExternalLimits> externalLimits(double dMm, double pitchMm, const
     const auto es = deviation(*size, tolerance.crest.position, name);
     if (!es)
         return es.failure();
-    const auto td = pitchTolerance(detail::majorDiameterTolerances(), kTdName, *size, tolerance.crest.grade, name);
+    static const Index<detail::PitchTolerance> tdIndex(detail::majorDiameterTolerances(), pitchAndGrade);
+    static const RangeTable td2Table(detail::externalPitchDiameterTolerances());
+    const auto td = pitchTolerance(tdIndex, kTdName, *size, tolerance.crest.grade, name);
     if (!td)
         return td.failure();
-    const auto td2 = rangeTolerance(detail::externalPitchDiameterTolerances(), kTd2Name, *size,
+    const auto td2 = rangeTolerance(td2Table, kTd2Name, *size,
                                     tolerance.pitch.grade, name);
     if (!td2)
         return td2.failure();
@@ -253,11 +349,13 @@ common::Outcome<InternalLimits> internalLimits(double dMm, double pitchMm, const
     const auto ei = deviation(*size, tolerance.pitch.position, name);
     if (!ei)
         return ei.failure();
-    const auto td2 = rangeTolerance(detail::internalPitchDiameterTolerances(), kTD2Name, *size,
+    static const RangeTable td2Table(detail::internalPitchDiameterTolerances());
+    static const Index<detail::PitchTolerance> td1Index(detail::minorDiameterTolerances(), pitchAndGrade);
+    const auto td2 = rangeTolerance(td2Table, kTD2Name, *size,
                                     tolerance.pitch.grade, name);
     if (!td2)
         return td2.failure();
-    const auto td1 = pitchTolerance(detail::minorDiameterTolerances(), kTD1Name, *size, tolerance.crest.grade, name);
+    const auto td1 = pitchTolerance(td1Index, kTD1Name, *size, tolerance.crest.grade, name);
     if (!td1)
         return td1.failure();
     InternalLimits out;

@@ -4,10 +4,13 @@
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -103,7 +106,10 @@ double planeM(const Groove& g)
     return g.pitchDiameter - g.pitch / 2 / std::tan(half) + g.wire * (1 + 1 / std::sin(half));
 }
 
-std::optional<Measurement> overWire(const Groove& g)
+namespace {
+
+// The seat, solved: overWire without its memory.
+std::optional<Measurement> solveOverWire(const Groove& g)
 {
     const double E = g.pitchDiameter, P = g.pitch, L = g.lead, W = g.wire;
     if (!std::isfinite(E) || !std::isfinite(P) || !std::isfinite(L) || !std::isfinite(W) ||
@@ -158,6 +164,60 @@ std::optional<Measurement> overWire(const Groove& g)
         return std::nullopt;
 
     return Measurement{std::atan(L / (kPi * E)) * 180 / kPi, 2 * R + W, plane};
+}
+
+// A batch measures the same groove over the same wire row after row (a drawing list names one
+// thread many times). Each thread keeps the seats it solved last, by the exact bits of the
+// groove's figures, so a repeat is a look-up that gives the same result to the last bit.
+class Seats {
+public:
+    const std::optional<Measurement>* find(const Groove& g) const
+    {
+        const Slot& slot = m_slots[indexOf(g)];
+        return slot.used && slot.key == keyOf(g) ? &slot.measurement : nullptr;
+    }
+    void keep(const Groove& g, const std::optional<Measurement>& measurement)
+    {
+        m_slots[indexOf(g)] = {true, keyOf(g), measurement};
+    }
+
+private:
+    using Key = std::array<std::uint64_t, 5>;
+    static Key keyOf(const Groove& g)
+    {
+        return {std::bit_cast<std::uint64_t>(g.pitchDiameter), std::bit_cast<std::uint64_t>(g.pitch),
+                std::bit_cast<std::uint64_t>(g.lead), std::bit_cast<std::uint64_t>(g.flankAngle),
+                std::bit_cast<std::uint64_t>(g.wire)};
+    }
+    static std::size_t indexOf(const Groove& g)
+    {
+        std::uint64_t h = 0;
+        for (const std::uint64_t bits : keyOf(g))
+            h = (h ^ bits) * 0x9E3779B97F4A7C15u;
+        return static_cast<std::size_t>(h >> (64 - kBits));
+    }
+    static constexpr int kBits = 10;
+    struct Slot {
+        bool used = false;
+        Key key{};
+        std::optional<Measurement> measurement;
+    };
+    std::array<Slot, std::size_t{1} << kBits> m_slots{};
+};
+
+}  // namespace
+
+std::optional<Measurement> overWire(const Groove& g)
+{
+    // Made when a thread solves its first seat: the window's other threads keep no table.
+    thread_local std::unique_ptr<Seats> seats;
+    if (!seats)
+        seats = std::make_unique<Seats>();
+    if (const auto* kept = seats->find(g))
+        return *kept;
+    const auto measurement = solveOverWire(g);
+    seats->keep(g, measurement);
+    return measurement;
 }
 
 namespace {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace tarnwick::threads::lead {
 namespace {
@@ -257,6 +260,39 @@ TEST(LeadAngle, NoCorrectionWhereTheMValueMeansNothing)
     const auto m3Fields = corrections(m3, *metric::compute(m3));
     EXPECT_TRUE(m3Fields[0].figures);
     EXPECT_FALSE(m3Fields[1].figures);
+}
+
+
+// A seat is solved once per groove and then kept: grooves that differ in one figure by a
+// millionth each get their own seat, the same in whatever order they are asked for, to the last bit, and the same
+// as a groove first met afterwards.
+TEST(LeadAngle, AKeptSeatIsTheSolvedOneForThatGrooveOnly)
+{
+    const Groove base{10.863, 1.75, 1.75, 60, 1.008};
+    std::vector<Groove> grooves = {base};
+    for (int field = 0; field < 5; ++field) {
+        Groove g = base;
+        double* figures[] = {&g.pitchDiameter, &g.pitch, &g.lead, &g.flankAngle, &g.wire};
+        *figures[field] += 1e-6;
+        grooves.push_back(g);
+    }
+    const auto bits = [](const std::optional<Measurement>& m) {
+        EXPECT_TRUE(m.has_value());
+        return m ? std::array<double, 3>{m->leadAngle, m->exact, m->plane} : std::array<double, 3>{};
+    };
+    std::vector<std::array<double, 3>> first;
+    for (const Groove& g : grooves)
+        first.push_back(bits(overWire(g)));
+    for (std::size_t i = grooves.size(); i-- > 0;)
+        EXPECT_EQ(bits(overWire(grooves[i])), first[i]) << i;
+    // The wire, the pitch diameter and the lead each move the seat.
+    EXPECT_NE(first[0][1], first[1][1]);
+    EXPECT_NE(first[0][1], first[3][1]);
+    EXPECT_NE(first[0][1], first[5][1]);
+    // Many grooves later, past what is kept, the seat is solved again to the same bits.
+    for (int i = 0; i < 5000; ++i)
+        overWire({10 + i * 0.01, 1.75, 1.75, 60, 1.008});
+    EXPECT_EQ(bits(overWire(base)), first[0]);
 }
 
 }  // namespace
