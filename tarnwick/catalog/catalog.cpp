@@ -13,16 +13,6 @@
 namespace tarnwick::catalog {
 namespace {
 
-constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // Fixed decimals without the locale's say; a sign in front when asked, and no "-0.000".
 std::string fixed(double value, int decimals, bool sign)
 {
@@ -35,7 +25,7 @@ std::string fixed(double value, int decimals, bool sign)
             *p++ = '-';
         else if (sign)
             *p++ = '+';
-        const std::uint64_t power = kPowersOf10[static_cast<std::size_t>(decimals)];
+        const std::uint64_t power = fields::kPowersOf10[static_cast<std::size_t>(decimals)];
         p = std::to_chars(p, text + sizeof text, *units / power).ptr;
         if (decimals > 0) {
             *p++ = '.';

@@ -1,6 +1,7 @@
 #include "tarnwick/cli/calculate.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -112,7 +113,14 @@ double Shown::value() const
 {
     if (figure)
         return *figure;
-    return std::strtod(written.c_str(), nullptr);
+    // As strtod reads the written text (correctly rounded), without its locale: the blank or
+    // sign BASIC writes in front, then the number; nothing read is 0.
+    std::string_view text = written;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
+        text.remove_prefix(1);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 int inputIndex(const Calculation& calculation, std::string_view key)

@@ -1,8 +1,6 @@
 #include "tarnwick/cli/writers.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -35,70 +33,6 @@ std::string_view classOf(const Request& request, std::size_t i)
     if (!request.choiceTexts[i].empty())
         return request.choiceTexts[i];
     return request.calculation->choices[i].options[request.choices[i]].caption;
-}
-
-// 10^0 to 10^22, each exactly a double.
-constexpr std::array<double, 23> kExactPowersOf10 = [] {
-    std::array<double, 23> powers{};
-    double power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// The figure a result's text was written from, as Shown::value reads it back with strtod, without
-// the C library: a written text (a blank or a minus, digits with a point, an exponent "E+07") of
-// up to 15 significant digits is a whole number and a power of ten up to 10^22, both exact
-// doubles, and one multiplication or division of them is correctly rounded, as strtod rounds.
-// Anything else, an empty text included, is left to Shown::value.
-double valueOf(const Shown& shown)
-{
-    if (shown.figure)
-        return *shown.figure;
-    const std::string_view text = shown.written;
-    std::size_t at = 0;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == ' ' || text[at] == '-'))
-        ++at;
-    std::int64_t whole = 0;
-    int significant = 0, digits = 0, decimals = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            break;
-        ++digits;
-        decimals += point ? 1 : 0;
-        if (significant > 0 || c != '0') {
-            if (++significant > 15)
-                return shown.value();
-            whole = whole * 10 + (c - '0');
-        }
-    }
-    int exponent = 0;
-    if (at < text.size() && text[at] == 'E') {
-        const bool negativeExponent = at + 1 < text.size() && text[at + 1] == '-';
-        if (at + 1 < text.size() && (text[at + 1] == '-' || text[at + 1] == '+'))
-            ++at;
-        std::size_t first = ++at;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 4; ++at)
-            exponent = exponent * 10 + (text[at] - '0');
-        if (at == first)
-            return shown.value();
-        exponent = negativeExponent ? -exponent : exponent;
-    }
-    const int power = exponent - decimals;
-    if (digits == 0 || at != text.size() || power < -22 || power > 22)
-        return shown.value();
-    const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
-    const double value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
-    return negative ? -value : value;
 }
 
 bool writesInput(const Layout& layout, const Row& row)
@@ -265,7 +199,7 @@ public:
                 out.append("{\"text\":");
                 appendJsonString(out, shown.text);
                 out.append(",\"value\":");
-                appendJsonNumber(out, valueOf(shown));
+                appendJsonNumber(out, shown.value());
                 out.push_back('}');
             }
             out.push_back('}');

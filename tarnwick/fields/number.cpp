@@ -230,16 +230,6 @@ void roundDigits(double value, int significant, WrittenDigits& number)
     number.exponent = negativeExponent ? -magnitude : magnitude;
 }
 
-constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // The same for a Single from 1e-10 to 1e19, the results a thread calculation gives, in integer
 // arithmetic: `value` = m 2^q exactly, so value 10^n = m 5^n 2^(q+n), and for 7 digits n is
 // 6 minus the power of ten of the first digit. False, with nothing written, outside that range.

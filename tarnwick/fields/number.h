@@ -8,6 +8,17 @@
 
 namespace tarnwick::fields {
 
+// 10^0 to 10^19, every power of ten a 64-bit unsigned integer holds.
+inline constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // The value of a field's text. Blanks, tabs and line feeds anywhere are ignored; the longest
 // numeric prefix counts (sign, digits, one point, exponent; or &H / &O for hex and octal);
 // anything else reads 0. The point is the decimal separator whatever the locale.
