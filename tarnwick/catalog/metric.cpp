@@ -11,6 +11,9 @@ using namespace entry;
 constexpr Row kMetricInputs[] = {
     {"txtMD", "diameter", G::Input, COMMON_TR_NOOP("Spoken", "公称直径"), "Nominal dia."},
     {"TXTTP", "pitch", G::Input, COMMON_TR_NOOP("Spoken", "螺距"), "Pitch"},
+    // The tab computes a single-start thread; a multi-start one (M16×Ph3P1.5) is given its starts
+    // on the command line, for the lead of its helix.
+    {"", "starts", G::Input, COMMON_TR_NOOP("Spoken", "头数"), "Starts", P::Value, U::None, kRaw, F::Field, Store::Single, "1"},
 };
 constexpr Option kMetricExternal[] = {{"Op1", "6f"}, {"Op2", "6g"}, {"Op3", "6h"}};
 constexpr Option kMetricInternal[] = {{"Op4", "5H"}, {"Op5", "6H"}, {"Op6", "7H"}};
@@ -61,6 +64,7 @@ Run compute(const Read& read)
     input.p = read.single(1);
     input.external = read.choice(0, {External::f6, External::g6, External::h6});
     input.internal = read.choice(1, {Internal::H5, Internal::H6, Internal::H7});
+    input.starts = read.single(2);
     const auto out = threads::metric::compute(input);
     if (!out)
         return refused(out.failure());

@@ -153,8 +153,9 @@ void addCommand(CLI::App& app, Command& command)
         if (std::string_view(row.key) == "wire")
             text += "; any positive wire diameter. Without it the M value is left out";
         if (std::string_view(row.key) == "starts" && c.designating)
-            text += "; a multi-start screw's lead is starts x pitch, which the lead-angle figures and the "
-                    "inspection take (Tr40x14(P7): 2)";
+            text += std::string("; a multi-start screw's lead is starts x pitch, which the lead-angle figures and the "
+                                "inspection take (") +
+                    (std::string_view(c.command) == "metric" ? "M16xPh3P1.5" : "Tr40x14(P7)") + ": 2)";
         if (!catalog::inWindow(row))  // the window computes at the start value
             text += std::string("; default ") + row.start;
         command.inputOptions.push_back(sub.add_option(std::string("--") + row.key, command.inputs[i], text));

@@ -106,13 +106,13 @@ TEST(App, OneCalculationInEachFormat)
     const Ran csv = run({"metric", "--diameter", "12", "--pitch", "1.75", "--external", "6g", "--format", "csv"});
     EXPECT_EQ(csv.status, kExitOk);
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
-              "diameter,pitch,external,internal,ext_major,ext_major_upper,ext_major_lower,ext_pitch,ext_pitch_upper,"
+              "diameter,pitch,starts,external,internal,ext_major,ext_major_upper,ext_major_lower,ext_pitch,ext_pitch_upper,"
               "ext_pitch_lower,ext_depth,ext_tip,int_pitch,int_pitch_upper,int_minor,int_minor_upper,int_depth,"
               "int_tip,preferred_wire,m_preferred,m_preferred_upper,m_preferred_lower,m_preferred_lead_angle,"
               "m_preferred_lead_correction,m_preferred_corrected,second_wire,m_second,m_second_upper,"
               "m_second_lower,m_second_lead_angle,m_second_lead_correction,m_second_corrected,designation,d_max,d_min,"
               "d2_max,d2_min,D2_min,D2_max,D1_min,D1_max,D_min,error,note");
-    EXPECT_NE(csv.out.find("\n12,1.75,6g,5H,12.00,-.03,-.29,10.86,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n12,1.75,1,6g,5H,12.00,-.03,-.29,10.86,"), std::string::npos) << csv.out;
 
     // JSON keeps the leading blank the field shows; table and CSV may drop it.
     const Ran json = run({"inch-mm", "--inches", "1.1", "--format", "json"});
@@ -125,7 +125,7 @@ TEST(App, OneCalculationInEachFormat)
     EXPECT_EQ(refused.status, kExitRefused);
     EXPECT_EQ(refused.err, "螺距必须大于 0。\n");
     EXPECT_EQ(refused.out, "{\"command\":\"metric\",\"inputs\":{\"diameter\":\"12\",\"pitch\":\"0\","
-                           "\"external\":\"6f\",\"internal\":\"5H\"},\"error\":\"螺距必须大于 0。\"}\n");
+                           "\"starts\":\"1\",\"external\":\"6f\",\"internal\":\"5H\"},\"error\":\"螺距必须大于 0。\"}\n");
     const Ran refusedTable = run({"metric", "--diameter", "12", "--pitch", "0"});
     EXPECT_EQ(refusedTable.out, "");
 }
@@ -196,7 +196,7 @@ TEST(App, BatchTakesOptionsForMissingColumnsAndEmptyCells)
                       "diameter,pitch\n12,\n20,2.5\n");
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find("{\"line\":2,\"command\":\"metric\",\"inputs\":{\"diameter\":\"12\",\"pitch\":\"1.75\","
-                         "\"external\":\"6h\",\"internal\":\"5H\"},\"results\":{\"ext_major\":{\"text\":\"12.00\""),
+                         "\"starts\":\"1\",\"external\":\"6h\",\"internal\":\"5H\"},\"results\":{\"ext_major\":{\"text\":\"12.00\""),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\n{\"line\":3,"), std::string::npos);
@@ -308,7 +308,7 @@ TEST(App, WriteErrorsAreToldAndNothingHalfWrittenStays)
     std::ifstream file(done);
     std::string header;
     std::getline(file, header);
-    EXPECT_TRUE(header.starts_with("diameter,pitch,external")) << header;
+    EXPECT_TRUE(header.starts_with("diameter,pitch,starts,external")) << header;
     const Ran usage = run({"metric", "--format", "xml", "--output", never.c_str()});
     EXPECT_EQ(usage.status, kExitUsage);
     EXPECT_FALSE(fs::exists(never));
@@ -400,12 +400,12 @@ TEST(App, RefusedRowsKeepTheirInputsAndEmptyCellsNeedAnOption)
         const char* line;  // the row written, without its results
         const char* err;
     } cases[] = {
-        {{}, "diameter,pitch,external,internal\n12,abc,6h,7H\n", "2,12,abc,6h,7H,", "line 2: column pitch: \"abc\" is not a number"},
-        {{}, "diameter,pitch,external,internal\n12,1.75,6x,7H\n", "2,12,1.75,6x,7H,", "line 2: column external: \"6x\" is not a class"},
-        {{}, "diameter,pitch,external,internal\n12,13,6h,7H\n", "2,12,13,6h,7H,", "line 2: column pitch: \"13\" is larger than the diameter \"12\""},
-        {{}, "diameter,pitch,internal\n12,,7H\n", "2,12,,6f,7H,", "line 2: column pitch: is empty, and no option gives it"},
-        {{"--pitch", "1.75"}, "diameter,pitch,internal\n12,,\n", "2,12,1.75,6f,5H,", ""},
-        {{}, "diameter,pitch\n12,1.75\n", "2,12,1.75,6f,5H,", ""},
+        {{}, "diameter,pitch,external,internal\n12,abc,6h,7H\n", "2,12,abc,1,6h,7H,", "line 2: column pitch: \"abc\" is not a number"},
+        {{}, "diameter,pitch,external,internal\n12,1.75,6x,7H\n", "2,12,1.75,1,6x,7H,", "line 2: column external: \"6x\" is not a class"},
+        {{}, "diameter,pitch,external,internal\n12,13,6h,7H\n", "2,12,13,1,6h,7H,", "line 2: column pitch: \"13\" is larger than the diameter \"12\""},
+        {{}, "diameter,pitch,internal\n12,,7H\n", "2,12,,1,6f,7H,", "line 2: column pitch: is empty, and no option gives it"},
+        {{"--pitch", "1.75"}, "diameter,pitch,internal\n12,,\n", "2,12,1.75,1,6f,5H,", ""},
+        {{}, "diameter,pitch\n12,1.75\n", "2,12,1.75,1,6f,5H,", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -432,13 +432,13 @@ TEST(App, BatchCarriesUnknownColumnsAndReadsItsOwnOutput)
         const char* tail;    // the end of that row
     } cases[] = {
         {"item in front, note at the end", "item,diameter,pitch,note\nA-17,12,1.75,\"bore, left\"\n",
-         "line,item,diameter,pitch,external,internal,ext_major", "2,A-17,12,1.75,6f,5H,12.00,", ",\"bore, left\""},
-        {"names in any case", "Diameter,PITCH,External\n12,1.75,6g\n", "line,diameter,pitch,external,internal,",
-         "2,12,1.75,6g,5H,12.00,", ","},
-        {"empty header cells at the end", "diameter,pitch,,\n12,1.75,,\n", "line,diameter,pitch,external,",
-         "2,12,1.75,6f,5H,12.00,", ","},
-        {"semicolons", "item;diameter;pitch\nA-1;12;1.75\n", "line,item,diameter,pitch,external",
-         "2,A-1,12,1.75,6f,5H,12.00,", ","},
+         "line,item,diameter,pitch,starts,external,internal,ext_major", "2,A-17,12,1.75,1,6f,5H,12.00,", ",\"bore, left\""},
+        {"names in any case", "Diameter,PITCH,External\n12,1.75,6g\n", "line,diameter,pitch,starts,external,internal,",
+         "2,12,1.75,1,6g,5H,12.00,", ","},
+        {"empty header cells at the end", "diameter,pitch,,\n12,1.75,,\n", "line,diameter,pitch,starts,external,",
+         "2,12,1.75,1,6f,5H,12.00,", ","},
+        {"semicolons", "item;diameter;pitch\nA-1;12;1.75\n", "line,item,diameter,pitch,starts,external",
+         "2,A-1,12,1.75,1,6f,5H,12.00,", ","},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,11 +45,13 @@ TEST(ThreadOption, EveryFormReadsIntoTheInputsAndIsWrittenBack)
         const char* inputs;       // the JSON inputs object
         const char* designation;  // the designation result
     } cases[] = {
-        {"metric", "M12", R"j({"diameter":"12","pitch":"1.75","external":"6f","internal":"5H"})j", "M12×1.75-5H/6f"},
-        {"metric", "M12x1.25", R"j({"diameter":"12","pitch":"1.25","external":"6f","internal":"5H"})j", "M12×1.25-5H/6f"},
-        {"metric", "M12×1.25-6g", R"j({"diameter":"12","pitch":"1.25","external":"6g","internal":"5H"})j", "M12×1.25-5H/6g"},
-        {"metric", "m12 - 6H/6g", R"j({"diameter":"12","pitch":"1.75","external":"6g","internal":"6H"})j", "M12×1.75-6H/6g"},
-        {"metric", "M16x1.5-7H", R"j({"diameter":"16","pitch":"1.5","external":"6f","internal":"7H"})j", "M16×1.5-7H/6f"},
+        {"metric", "M12", R"j({"diameter":"12","pitch":"1.75","starts":"1","external":"6f","internal":"5H"})j", "M12×1.75-5H/6f"},
+        {"metric", "M12x1.25", R"j({"diameter":"12","pitch":"1.25","starts":"1","external":"6f","internal":"5H"})j", "M12×1.25-5H/6f"},
+        {"metric", "M12×1.25-6g", R"j({"diameter":"12","pitch":"1.25","starts":"1","external":"6g","internal":"5H"})j", "M12×1.25-5H/6g"},
+        {"metric", "m12 - 6H/6g", R"j({"diameter":"12","pitch":"1.75","starts":"1","external":"6g","internal":"6H"})j", "M12×1.75-6H/6g"},
+        {"metric", "M16x1.5-7H", R"j({"diameter":"16","pitch":"1.5","starts":"1","external":"6f","internal":"7H"})j", "M16×1.5-7H/6f"},
+        {"metric", "M16×Ph3P1.5-6H", R"j({"diameter":"16","pitch":"1.5","starts":"2","external":"6f","internal":"6H"})j",
+         "M16×Ph3P1.5-6H/6f"},
         {"trapezoidal", "Tr40x7-7e", R"j({"diameter":"40","pitch":"7","starts":"1","external":"7e","internal":"7H"})j",
          "Tr40×7-7H/7e"},
         {"trapezoidal", "Tr40x14(P7)LH-7e", R"j({"diameter":"40","pitch":"7","starts":"2","external":"7e","internal":"7H"})j",
@@ -83,7 +85,7 @@ TEST(ThreadOption, EveryFormReadsIntoTheInputsAndIsWrittenBack)
 TEST(ThreadOption, OptionsGivenBesideTheThreadOverrideIt)
 {
     const Ran ran = run({"metric", "--thread", "M12-6H/6g", "--internal", "7H", "--format", "csv"});
-    EXPECT_NE(ran.out.find("\n12,1.75,6g,7H,"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("\n12,1.75,1,6g,7H,"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find(",M12×1.75-7H/6g,"), std::string::npos) << ran.out;
 }
 
@@ -123,7 +125,7 @@ TEST(ThreadOption, ABatchTakesAThreadColumnAndMetricRowsShowTheTableLimitsBeside
     const Ran ran = run({"metric", "--batch", "-", "--format", "csv"},
                         "thread,internal\nM12x1.75-6g,6H\nM1-6f,\nM12-6x,\n");
     EXPECT_EQ(ran.status, 1);
-    EXPECT_NE(ran.out.find("\n2,12,1.75,6g,6H,12.00,-.03,-.29,"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("\n2,12,1.75,1,6g,6H,12.00,-.03,-.29,"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find(",M12×1.75-6H/6g,11.966,11.701,10.829,10.679,10.863,11.063,10.106,10.441,12.000,,\n"),
               std::string::npos)
         << ran.out;
@@ -135,60 +137,97 @@ TEST(ThreadOption, ABatchTakesAThreadColumnAndMetricRowsShowTheTableLimitsBeside
     EXPECT_NE(ran.err.find("第 4 行：thread 列："), std::string::npos) << ran.err;
 }
 
-// A multi-start screw (Tr40×14(P7)) is computed with its pitch; its starts give the helix a
-// lead of starts × pitch, which only the lead-angle figures and the nut's balls see.
-TEST(ThreadOption, AMultiStartTrapezoidalScrewHasTheLeadOfItsStarts)
+// A multi-start thread (Tr40×14(P7), M16×Ph3P1.5) is computed with its pitch; its starts give
+// the helix a lead of starts × pitch, which only the lead-angle figures and the nut's balls see.
+TEST(ThreadOption, AMultiStartThreadHasTheLeadOfItsStarts)
 {
+    // How a command measures: over its wires and between two balls in its nut, all at the
+    // basic pitch diameter of its tab.
+    struct Thread {
+        const char* command;
+        const char* singleStart;             // the same size and pitch with one start
+        std::vector<const char*> measuring;  // the wire and ball options
+        double d2, pitch, flankAngle, ball;  // mm, mm, degrees, mm
+        std::vector<std::string> mValues;    // the keys of its M values
+    };
+    const Thread trapezoidal{"trapezoidal", "Tr40x7-7e", {"--wire", "3.58", "--ball", "3.58"}, 36.5, 7, 30, 3.58, {"m"}};
+    // The metric tab's d2 = d - 0.64952 P, a Single; its two table wires of pitch 1.5.
+    const Thread metric{"metric", "M16x1.5-6H", {"--ball", "0.866"}, double(float(16 - 0.64952 * 1.5)), 1.5, 60, 0.866,
+                        {"m_preferred", "m_second"}};
     struct Case {
         const char* name;
+        const Thread* thread;
         std::vector<const char*> args;
         double lead;              // mm
-        const char* correction;   // ΔM over the 3.58 mm wire, as shown
-        double ballsCorrection;   // the nut over two 3.58 mm balls against the plane formula, mm
+        const char* correction;   // ΔM over the wire of each M value, as shown
+        double ballsCorrection;   // the nut over two balls against the plane formula, mm
         const char* designation;
     } cases[] = {
-        {"single start", {"--thread", "Tr40x7-7e"}, 7, "+0.024", -0.0245, "Tr40×7-7H/7e"},
-        {"P7, two starts", {"--thread", "Tr40x14(P7)-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)-7H/7e"},
-        {"left hand", {"--thread", "tr40x14(p7)lh-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)LH-7H/7e"},
-        {"starts as an option", {"--diameter", "40", "--pitch", "7", "--external", "7e", "--starts", "2"}, 14, "+0.094",
-         -0.0980, "Tr40×14(P7)-7H/7e"},
-        {"starts over the thread", {"--thread", "Tr40x7-7e", "--starts", "3"}, 21, "+0.209", -0.2212, "Tr40×21(P7)-7H/7e"},
+        {"single start", &trapezoidal, {"--thread", "Tr40x7-7e"}, 7, "+0.024", -0.0245, "Tr40×7-7H/7e"},
+        {"P7, two starts", &trapezoidal, {"--thread", "Tr40x14(P7)-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)-7H/7e"},
+        {"left hand", &trapezoidal, {"--thread", "tr40x14(p7)lh-7e"}, 14, "+0.094", -0.0980, "Tr40×14(P7)LH-7H/7e"},
+        {"starts as an option", &trapezoidal, {"--diameter", "40", "--pitch", "7", "--external", "7e", "--starts", "2"}, 14,
+         "+0.094", -0.0980, "Tr40×14(P7)-7H/7e"},
+        {"starts over the thread", &trapezoidal, {"--thread", "Tr40x7-7e", "--starts", "3"}, 21, "+0.209", -0.2212,
+         "Tr40×21(P7)-7H/7e"},
+        {"metric, single start", &metric, {"--thread", "M16x1.5-6H"}, 1.5, "+0.001", -0.00068, "M16×1.5-6H/6f"},
+        {"metric Ph3P1.5, two starts", &metric, {"--thread", "M16×Ph3P1.5-6H"}, 3, "+0.003", -0.00270, "M16×Ph3P1.5-6H/6f"},
+        {"metric, starts over the thread", &metric, {"--thread", "M16x1.5-6H", "--starts", "2"}, 3, "+0.003", -0.00270,
+         "M16×Ph3P1.5-6H/6f"},
     };
-    const auto json = [](std::vector<const char*> args) {
-        args.insert(args.begin(), "trapezoidal");
-        args.insert(args.end(), {"--wire", "3.58", "--ball", "3.58", "--format", "json"});
+    const auto json = [](const Thread& thread, std::vector<const char*> args) {
+        args.insert(args.begin(), thread.command);
+        args.insert(args.end(), thread.measuring.begin(), thread.measuring.end());
+        args.insert(args.end(), {"--format", "json"});
         const Ran ran = run(args);
         EXPECT_EQ(ran.status, 0) << ran.err;
         return nlohmann::json::parse(ran.out);
     };
-    const nlohmann::json single = json({"--thread", "Tr40x7-7e"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const nlohmann::json line = json(c.args);
+        const Thread& t = *c.thread;
+        const nlohmann::json line = json(t, c.args);
         const nlohmann::json& results = line["results"];
         EXPECT_EQ(results["designation"], c.designation);
-        // λ = atan(L / (π d2)) at the basic pitch diameter 36.5.
-        const double lambda = std::atan(c.lead / (std::numbers::pi * 36.5)) * 180 / std::numbers::pi;
-        EXPECT_NEAR(results["m_lead_angle"]["value"].get<double>(), lambda, 1e-9);
-        EXPECT_EQ(results["m_lead_correction"]["text"], c.correction);
-        EXPECT_NEAR(results["m_corrected"]["value"].get<double>(),
-                    results["m"]["value"].get<double>() + results["m_lead_correction"]["value"].get<double>(), 1e-5);
-        // D2 + (P/2) cot 15° - W (1 + 1/sin 15°), less what the helix lets the balls rise.
-        const double plane = 36.5 + 3.5 / std::tan(std::numbers::pi / 12) - 3.58 * (1 + 1 / std::sin(std::numbers::pi / 12));
+        // λ = atan(L / (π d2)) at the basic pitch diameter, for every M value.
+        const double lambda = std::atan(c.lead / (std::numbers::pi * t.d2)) * 180 / std::numbers::pi;
+        for (const std::string& m : t.mValues) {
+            SCOPED_TRACE(m);
+            EXPECT_NEAR(results[m + "_lead_angle"]["value"].get<double>(), lambda, 1e-9);
+            EXPECT_EQ(results[m + "_lead_correction"]["text"], c.correction);
+            EXPECT_NEAR(results[m + "_corrected"]["value"].get<double>(),
+                        results[m]["value"].get<double>() + results[m + "_lead_correction"]["value"].get<double>(), 1e-5);
+        }
+        // D2 + (P/2) cot(α/2) - W (1 + 1/sin(α/2)), less what the helix lets the balls rise.
+        const double half = t.flankAngle / 2 * std::numbers::pi / 180;
+        const double plane = t.d2 + t.pitch / 2 / std::tan(half) - t.ball * (1 + 1 / std::sin(half));
         EXPECT_NEAR(line["inspection"]["balls_basic"].get<double>() - plane, c.ballsCorrection, 0.0002);
         // The tab's own figures do not see the lead.
+        const nlohmann::json single = json(t, {"--thread", t.singleStart});
         for (const auto& [key, result] : single["results"].items())
-            if (key.find("lead") == std::string::npos && key != "m_corrected" && key != "designation") {
+            if (key.find("lead") == std::string::npos && key.find("corrected") == std::string::npos && key != "designation") {
                 EXPECT_EQ(results[key], result) << key;
             }
     }
     // A batch takes starts as a column, and refuses what is no whole number of 1 or more.
-    const Ran batch = run({"trapezoidal", "--batch", "-", "--format", "csv", "--lang", "en"}, "diameter,pitch,starts\n40,7,2\n40,7,1.5\n");
-    EXPECT_EQ(batch.status, 1);
-    EXPECT_NE(batch.out.find("\n2,40,7,2,7h,7H,"), std::string::npos) << batch.out;
-    EXPECT_NE(batch.out.find(",Tr40×14(P7)-7H/7h,"), std::string::npos) << batch.out;
-    EXPECT_NE(batch.err.find("line 3: column starts: \"1.5\" is not a whole number of 1 or more"), std::string::npos)
-        << batch.err;
+    struct Batch {
+        const char* command;
+        const char* rows;
+        const char* computed;     // the start of the row computed
+        const char* designation;  // its designation
+    } batches[] = {
+        {"trapezoidal", "diameter,pitch,starts\n40,7,2\n40,7,1.5\n", "\n2,40,7,2,7h,7H,", ",Tr40×14(P7)-7H/7h,"},
+        {"metric", "diameter,pitch,starts\n16,1.5,2\n16,1.5,1.5\n", "\n2,16,1.5,2,6f,5H,", ",M16×Ph3P1.5-5H/6f,"},
+    };
+    for (const Batch& b : batches) {
+        SCOPED_TRACE(b.command);
+        const Ran batch = run({b.command, "--batch", "-", "--format", "csv", "--lang", "en"}, b.rows);
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_NE(batch.out.find(b.computed), std::string::npos) << batch.out;
+        EXPECT_NE(batch.out.find(b.designation), std::string::npos) << batch.out;
+        EXPECT_NE(batch.err.find("line 3: column starts: \"1.5\" is not a whole number of 1 or more"), std::string::npos)
+            << batch.err;
+    }
 }
 
 }  // namespace

@@ -254,11 +254,12 @@ std::vector<Seat> grooves(const trapezoidal::Input& in, const trapezoidal::Resul
     return {{MValue::OverWire, helical(r.pitchDiameter, in.p, in.starts, 30, in.wire)}};
 }
 
-// Metric 60°: both table wires of the pitch; a pitch with no second-choice wire has none.
+// Metric 60°: both table wires of the pitch; a pitch with no second-choice wire has none. A
+// multi-start thread (M16×Ph3P1.5) has the lead of its starts.
 std::vector<Seat> grooves(const metric::Input& in, const metric::Result& r)
 {
-    return {{MValue::OverPreferredWire, singleStart(r.pitchDiameter, in.p, 60, r.preferredWire)},
-            {MValue::OverSecondWire, singleStart(r.pitchDiameter, in.p, 60, r.secondWire)}};
+    return {{MValue::OverPreferredWire, helical(r.pitchDiameter, in.p, in.starts, 60, r.preferredWire)},
+            {MValue::OverSecondWire, helical(r.pitchDiameter, in.p, in.starts, 60, r.secondWire)}};
 }
 
 // Unified 60°, in millimetres: the basic pitch diameter is the nut's least.

@@ -15,6 +15,7 @@ struct Input {
     float p;  // pitch, mm
     External external;
     Internal internal;
+    float starts = 1;  // number of starts: only the helix (lead = pitch × starts) depends on it
 };
 
 // Every result as it is written out: float for a Single. Deviations in mm, signed.
