@@ -121,7 +121,7 @@ std::optional<Designation> designationFrom(const Calculation& c, std::span<const
         if (!(d.diameterMm > 0 && d.pitchMm > 0 && std::isfinite(d.diameterMm) && std::isfinite(d.pitchMm)))
             return std::nullopt;
         d.leadMm = d.pitchMm;
-        // A tab given its starts (the trapezoidal screw on the command line): lead = pitch × starts.
+        // A tab given its starts (the metric or trapezoidal thread on the command line): lead = pitch × starts.
         if (inputOf(c, "starts") >= 0) {
             const double starts = number(c, texts, "starts");
             if (!(whole(starts) && starts >= 1))
