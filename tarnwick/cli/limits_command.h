@@ -34,7 +34,7 @@ struct LimitsCommand {
     CLI::App* app = nullptr;
     std::string thread;
     std::string format = "table";
-    std::string lang = "zh";
+    std::string lang;
     std::string batch;
     CLI::Option* batchOption = nullptr;
 };

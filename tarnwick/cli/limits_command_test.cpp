@@ -2,6 +2,7 @@
 // and refusals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ TEST(LimitsCommand, DesignationFormsGiveTheLimitsOfTheirClassesOnly)
                         "\"limits\":{\"d_max\":12.0,\"d_min\":11.788,\"d2_max\":11.188,\"d2_min\":11.103}}\n");
     const Ran table = run({"limits", "M12x1.75-6g", "--lang", "en"});
     EXPECT_NE(table.out.find("Pitch dia. d2 max.    10.829 mm"), std::string::npos) << table.out;
+    // Without --lang, the locale's language, as every command speaks.
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    const Ran byLocale = run({"limits", "M12x1.75-6g"});
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(byLocale.out, table.out);
 }
 
 TEST(LimitsCommand, RefusesWhatTheTablesDoNotDefine)
