@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 #include "tarnwick/threads/inspection.h"
 #include "tarnwick/threads/metric.h"
@@ -12,14 +12,21 @@
 namespace tarnwick::catalog {
 namespace {
 
+// A decimal text, whatever the locale says of the point.
+double decimal(std::string_view text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // A size the table holds as a Single, as the decimal it was written with: 0.402f is the wire
 // 0.402, the same as the second-choice 0.402 held as a double.
 double decimal(float size)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, size).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    const auto end = std::to_chars(text, text + sizeof text, size).ptr;
+    return decimal(std::string_view(text, std::size_t(end - text)));
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ std::vector<WireSetRow> wireSet(const Calculation& calculation)
 {
     std::vector<WireSetRow> rows;
     for (const char* item : wireList(calculation))
-        rows.push_back({.wire = std::strtod(item, nullptr)});
+        rows.push_back({.wire = decimal(std::string_view(item))});
     if (&calculation == &kMetric)
         for (const threads::metric::WireRow& row : threads::metric::wires())
             rows.push_back({.pitch = decimal(row.pitch), .preferred = decimal(row.preferred), .second = row.second});
