@@ -1,7 +1,6 @@
 #include "tarnwick/threads/inspection.h"
 
 #include <boost/math/policies/policy.hpp>
-#include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
@@ -10,8 +9,12 @@
 #include <limits>
 #include <numbers>
 
+#include "tarnwick/threads/flank.h"
+
 namespace tarnwick::threads::inspection {
 namespace {
+
+using detail::Flank;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -22,80 +25,6 @@ double radians(double degrees) { return degrees * kPi / 180; }
 using Quiet = boost::math::policies::policy<
     boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
     boost::math::policies::domain_error<boost::math::policies::ignore_error>>;
-
-// The nut's groove in cylindrical coordinates (r, θ, z). In the axial section θ = 0 the space
-// between two teeth of the nut, where the screw's tooth goes, is symmetric about z = 0 and half
-// of it is h(r) = a - t r wide: P/4 at the pitch radius D2/2, narrowing outward to the sharp
-// root at D2/2 + P/(4t) and widening inward to the sharp crest at D2/2 - P/(4t). Every section
-// further round is the same, moved on by k θ. This is the screw's groove of lead::overWire with
-// the flank's slope reversed.
-struct NutFlank {
-    double t;  // tan(α/2)
-    double a;  // P/4 + t D2/2
-    double k;  // L / 2π, axial advance per radian
-
-    double halfSpace(double r) const { return a - t * r; }
-
-    // For the ball's centre (R, 0, 0) and one section θ of the flank z = h(r) + k θ: the flank
-    // point nearest to it (the squared distance is quadratic in r) and the squared distance.
-    struct Nearest {
-        double r, distanceSquared;
-    };
-    Nearest nearestAt(double R, double theta) const
-    {
-        const double c = std::cos(theta);
-        const double s = std::sin(theta);
-        const double r = (R * c + t * (a + k * theta)) / (1 + t * t);
-        const double dx = r * c - R;
-        const double dy = r * s;
-        const double dz = halfSpace(r) + k * theta;
-        return {r, dx * dx + dy * dy + dz * dz};
-    }
-
-    struct Contact {
-        double theta, r, distance;
-    };
-    // The flank point nearest to the centre, along the flank: Newton's method on the derivative
-    // of the squared distance, which with the nearest r of each section (envelope) is
-    // g(θ) = R r sin θ + k (h(r) + k θ), from θ = 0; a bounded search within a quarter turn
-    // where Newton does not settle.
-    Contact contact(double R) const
-    {
-        if (const auto theta = newtonContact(R)) {
-            const Nearest n = nearestAt(R, *theta);
-            return {*theta, n.r, std::sqrt(n.distanceSquared)};
-        }
-        constexpr double kRange = kPi / 2;
-        std::uintmax_t iterations = 200;
-        const auto [theta, distanceSquared] = boost::math::tools::brent_find_minima(
-            [&](double th) { return nearestAt(R, th).distanceSquared; }, -kRange, kRange,
-            std::numeric_limits<double>::digits / 2, iterations);
-        return {theta, nearestAt(R, theta).r, std::sqrt(distanceSquared)};
-    }
-
-    std::optional<double> newtonContact(double R) const
-    {
-        const double drdTheta0 = 1 / (1 + t * t);
-        double theta = 0;
-        for (int i = 0; i < 30; ++i) {
-            const double c = std::cos(theta);
-            const double s = std::sin(theta);
-            const double r = (R * c + t * (a + k * theta)) * drdTheta0;
-            const double dr = (-R * s + t * k) * drdTheta0;
-            const double g = R * r * s + k * (halfSpace(r) + k * theta);
-            const double slope = R * (dr * s + r * c) + k * (k - t * dr);
-            if (!(slope > 0))
-                return std::nullopt;
-            const double step = g / slope;
-            theta -= step;
-            if (!(std::abs(theta) < kPi / 4))
-                return std::nullopt;
-            if (std::abs(step) <= 1e-12 * (1 + std::abs(theta)))
-                return theta;
-        }
-        return std::nullopt;
-    }
-};
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -271,7 +200,8 @@ std::optional<BetweenBalls> betweenBalls(const lead::Groove& g)
 
     const double half = radians(g.flankAngle / 2);
     const double t = std::tan(half);
-    const NutFlank flank{t, P / 4 + t * E / 2, L / (2 * kPi)};
+    // The nut's flank narrows outward: its slope is -tan(α/2).
+    const Flank flank{-t, P / 4 + t * E / 2, L / (2 * kPi)};
     const double plane = planeBetweenBalls(g);
     const double W2 = W / 2;
     // The balls may not reach the axis: their innermost points stay apart.
@@ -307,7 +237,7 @@ std::optional<BetweenBalls> betweenBalls(const lead::Groove& g)
 
     // The ball must touch a flank of this groove between the sharp root and the sharp crest,
     // and not at the end of the search along the flank.
-    const NutFlank::Contact touch = flank.contact(R);
+    const Flank::Contact touch = flank.contact(R);
     const double halfSpace = flank.halfSpace(touch.r);
     if (!finite(R) || !(R > innermost) || !(touch.r > 0) || !(halfSpace > 0) ||
         !(halfSpace < P / 2) || !(std::abs(touch.theta) < kPi / 2 * 0.99))
