@@ -230,6 +230,38 @@ void roundDigits(double value, int significant, WrittenDigits& number)
     number.exponent = negativeExponent ? -magnitude : magnitude;
 }
 
+// `whole`, a value times the power of ten that should give it `count` digits, rounded half to
+// even by `half` (its rest against one half: -1 below, 0 equal, 1 above) and written into
+// `number` with `decade`, the power of ten of its first digit, moved up where rounding carries
+// (9999999.5 gives 1000000 of the next decade). False, with `decade` moved for another try,
+// where the guess of the power of ten left `whole` a digit short or over.
+bool putDigits(std::uint64_t whole, int half, int count, int& decade, WrittenDigits& number)
+{
+    const std::uint64_t least = kPowersOf10[static_cast<std::size_t>(count - 1)];
+    const std::uint64_t beyond = kPowersOf10[static_cast<std::size_t>(count)];
+    if (whole < least) {
+        --decade;
+        return false;
+    }
+    if (whole >= beyond) {
+        ++decade;
+        return false;
+    }
+    if (half > 0 || (half == 0 && (whole & 1) != 0))
+        ++whole;
+    if (whole == beyond) {
+        whole = least;
+        ++decade;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    number.count = count;
+    number.exponent = decade;
+    return true;
+}
+
 // The same for a Single from 1e-10 to 1e19, the results a thread calculation gives, in integer
 // arithmetic: `value` = m 2^q exactly, so value 10^n = m 5^n 2^(q+n), and for 7 digits n is
 // 6 minus the power of ten of the first digit. False, with nothing written, outside that range.
@@ -279,27 +311,8 @@ bool roundSingleDigits(float value, WrittenDigits& number)
             const std::uint64_t rest = a % divisor;
             half = 2 * rest < divisor ? -1 : 2 * rest > divisor ? 1 : 0;
         }
-        if (whole < 1'000'000) {
-            --decade;
-            continue;
-        }
-        if (whole >= 10'000'000) {
-            ++decade;
-            continue;
-        }
-        if (half > 0 || (half == 0 && (whole & 1) != 0))
-            ++whole;
-        if (whole == 10'000'000) {  // 9999999.5 and above: the next decade
-            whole = 1'000'000;
-            ++decade;
-        }
-        for (int i = 6; i >= 0; --i) {
-            number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        }
-        number.count = 7;
-        number.exponent = decade;
-        return true;
+        if (putDigits(whole, half, 7, decade, number))
+            return true;
     }
     return false;
 }
@@ -393,28 +406,8 @@ bool roundDoubleDigits(double value, WrittenDigits& number)
         const auto scaled = scale(value, 14 - decade);
         if (!scaled)
             return false;
-        std::uint64_t whole = scaled->whole;
-        if (whole < kPowersOf10[14]) {
-            --decade;
-            continue;
-        }
-        if (whole >= kPowersOf10[15]) {
-            ++decade;
-            continue;
-        }
-        if (scaled->half > 0 || (scaled->half == 0 && (whole & 1) != 0))
-            ++whole;
-        if (whole == kPowersOf10[15]) {  // 999999999999999.5 and above: the next decade
-            whole = kPowersOf10[14];
-            ++decade;
-        }
-        for (int i = 14; i >= 0; --i) {
-            number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        }
-        number.count = 15;
-        number.exponent = decade;
-        return true;
+        if (putDigits(scaled->whole, scaled->half, 15, decade, number))
+            return true;
     }
     return false;
 }
