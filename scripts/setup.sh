@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev googletest
   libboost-dev libcli11-dev nlohmann-json3-dev libcsv-dev libicu-dev libbenchmark-dev python3
+  python3-fonttools
   xvfb xauth imagemagick x11-utils xdotool poppler-utils
   desktop-file-utils librsvg2-bin
   dpkg-dev file appstream

@@ -1,6 +1,7 @@
 #include "tarnwick/window/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace tarnwick::window {
@@ -17,6 +18,19 @@ void mapChineseFonts()
         return true;
     }();
     (void)mapped;
+}
+
+QFont tabStripFont()
+{
+    static const QString cut = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tab_strip.otf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    QFont font = chinese("黑体", 9);
+    if (!cut.isEmpty())
+        font.setFamilies({cut, font.family()});
+    return font;
 }
 
 QFont chinese(const char* family, qreal points)

@@ -193,7 +193,7 @@ Form::Form(QWidget* parent, Build build)
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(0, 0, kClientWidth, kClientHeight);
     QTabBar* bar = m_tabs->tabBar();
-    bar->setFont(chinese("黑体", 9));
+    bar->setFont(tabStripFont());
     bar->setUsesScrollButtons(false);
     bar->setExpanding(false);
     bar->setElideMode(Qt::ElideNone);
