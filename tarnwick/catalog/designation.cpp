@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include "common/english.h"
 #include "common/tr.h"
@@ -241,6 +243,65 @@ std::string written(const Calculation& c, Designation d, const Designation* give
     return standards::writeDesignation(d);
 }
 
+// The extras of the threads a batch has named so far, by the texts and choices they were read
+// from: a batch names the same threads row after row, and a class the table does not define for
+// a size is a message of a few hundred bytes each time. Once full it starts again, so a batch
+// of ever new sizes keeps no more than this many.
+class KeptExtras {
+public:
+    const Extras* find(const std::string& key) const
+    {
+        const auto it = m_kept.find(key);
+        return it == m_kept.end() ? nullptr : &it->second;
+    }
+    const Extras& keep(std::string key, Extras extras)
+    {
+        if (m_kept.size() >= kMost)
+            m_kept.clear();
+        return m_kept.insert_or_assign(std::move(key), std::move(extras)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMost = 1024;
+    std::unordered_map<std::string, Extras> m_kept;
+};
+
+// The calculation, each text with its length and each choice: what the extras are made from.
+void keyOf(std::string& key, const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
+{
+    const auto append = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    key.clear();
+    append(&c);
+    for (const std::string& text : texts) {
+        append(text.size());
+        key.append(text);
+    }
+    for (const int choice : choices)
+        append(choice);
+}
+
+// The extras of a designation, the inputs read.
+Extras extrasOf(const Calculation& c, const Designation& d, const Designation* given)
+{
+    Extras out;
+    const std::span<const Row> rows = extraResults(c);
+    out.texts.resize(rows.size());
+    if (std::string text = written(c, d, given); !text.empty())
+        out.texts[0] = std::move(text);
+    if (c.designating->kind != ThreadKind::metric)
+        return out;
+    TableLimits table = tableLimits(d);
+    out.note = std::move(table.note);
+    // The limits come in the order of the rows, those of a class not chosen left out.
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
+        if (table.entries[next].key == rows[i].key)
+            out.texts[i] = standards::millimetres(table.entries[next++].micrometres);
+    return out;
+}
+
 }  // namespace
 
 std::string designate(const Calculation& c, const Designation& d, std::span<std::string> texts, std::span<int> choices)
@@ -302,27 +363,30 @@ std::span<const Row> extraResults(const Calculation& c)
 Extras extras(const Calculation& c, std::span<const std::string> texts, std::span<const int> choices,
               const Designation* given)
 {
-    Extras out;
     const std::span<const Row> rows = extraResults(c);
     if (rows.empty())
-        return out;
-    out.texts.resize(rows.size());
+        return {};
     // The inputs are read once, for the designation and the table limits.
     const auto d = designationFrom(c, texts, choices);
-    if (!d)
-        return out;
-    if (std::string text = written(c, *d, given); !text.empty())
-        out.texts[0] = std::move(text);
-    if (c.designating->kind != ThreadKind::metric)
-        return out;
-    TableLimits table = tableLimits(*d);
-    out.note = std::move(table.note);
-    // The limits come in the order of the rows, those of a class not chosen left out.
-    std::size_t next = 0;
-    for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
-        if (table.entries[next].key == rows[i].key)
-            out.texts[i] = standards::millimetres(table.entries[next++].micrometres);
-    return out;
+    if (!d) {
+        Extras none;
+        none.texts.resize(rows.size());
+        return none;
+    }
+    return extrasOf(c, *d, given);
+}
+
+const Extras& keptExtras(const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
+{
+    // Made when a thread first asks: a window that shows no extras keeps no table.
+    thread_local std::unique_ptr<KeptExtras> kept;
+    thread_local std::string key;
+    if (!kept)
+        kept = std::make_unique<KeptExtras>();
+    keyOf(key, c, texts, choices);
+    if (const Extras* known = kept->find(key))
+        return *known;
+    return kept->keep(key, extras(c, texts, choices));
 }
 
 std::string tableLimitTip(const Calculation& c, const char* field, std::span<const std::string> texts,

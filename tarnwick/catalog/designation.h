@@ -39,6 +39,10 @@ struct Extras {
 };
 Extras extras(const Calculation& calculation, std::span<const std::string> texts, std::span<const int> choices,
               const standards::Designation* given = nullptr);
+// The same for the inputs of a batch row, worked out once for the same texts and choices while
+// they are kept (the last 1024 distinct ones, per thread). Valid until the next call.
+const Extras& keptExtras(const Calculation& calculation, std::span<const std::string> texts,
+                         std::span<const int> choices);
 
 // The table limit for the tab's field in these inputs as a tooltip gives it, "GB/T 197: 10.829",
 // or "" when the field has none or the table does not define it.

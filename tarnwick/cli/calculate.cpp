@@ -96,15 +96,19 @@ Answer calculate(const Request& request)
     // Beside the tab's results: the designation, and on the metric tab the table limits.
     const std::span<const catalog::Row> extraRows = catalog::extraResults(c);
     if (!extraRows.empty()) {
-        catalog::Extras extras = catalog::extras(c, request.texts, request.choices,
-                                                 request.designation ? &*request.designation : nullptr);
+        // A designation given keeps what the inputs cannot hold (hand, lead): its row is its own.
+        catalog::Extras given;
+        if (request.designation)
+            given = catalog::extras(c, request.texts, request.choices, &*request.designation);
+        const catalog::Extras& extras =
+            request.designation ? given : catalog::keptExtras(c, request.texts, request.choices);
         for (std::size_t i = 0; i < extraRows.size(); ++i)
             if (extras.texts[i]) {
                 // The designation is a text; a limit is a figure.
                 const bool figure = extraRows[i].unit != catalog::Unit::None;
                 answer.results.push_back({&extraRows[i], *extras.texts[i], figure ? *extras.texts[i] : std::string()});
             }
-        answer.note = std::move(extras.note);
+        answer.note = extras.note;
     }
     return answer;
 }
