@@ -288,6 +288,7 @@ Extras extrasOf(const Calculation& c, const Designation& d, const Designation* g
     Extras out;
     const std::span<const Row> rows = extraResults(c);
     out.texts.resize(rows.size());
+    out.values.resize(rows.size());
     if (std::string text = written(c, d, given); !text.empty())
         out.texts[0] = std::move(text);
     if (c.designating->kind != ThreadKind::metric)
@@ -297,8 +298,11 @@ Extras extrasOf(const Calculation& c, const Designation& d, const Designation* g
     // The limits come in the order of the rows, those of a class not chosen left out.
     std::size_t next = 0;
     for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
-        if (table.entries[next].key == rows[i].key)
-            out.texts[i] = standards::millimetres(table.entries[next++].micrometres);
+        if (table.entries[next].key == rows[i].key) {
+            const int micrometres = table.entries[next++].micrometres;
+            out.texts[i] = standards::millimetres(micrometres);
+            out.values[i] = micrometres / 1000.0;  // the text's figure: both exact, one rounding
+        }
     return out;
 }
 
@@ -371,6 +375,7 @@ Extras extras(const Calculation& c, std::span<const std::string> texts, std::spa
     if (!d) {
         Extras none;
         none.texts.resize(rows.size());
+        none.values.resize(rows.size());
         return none;
     }
     return extrasOf(c, *d, given);

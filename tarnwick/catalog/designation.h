@@ -35,7 +35,8 @@ std::span<const Row> extraResults(const Calculation& calculation);
 // limit the table does not define for the class and size is empty, and `note` says why.
 struct Extras {
     std::vector<std::optional<std::string>> texts;
-    std::string note;  // in Chinese, as the table library words it
+    std::vector<double> values;  // beside each text, a table limit's figure in mm; 0 for the designation
+    std::string note;            // in Chinese, as the table library words it
 };
 Extras extras(const Calculation& calculation, std::span<const std::string> texts, std::span<const int> choices,
               const standards::Designation* given = nullptr);

@@ -77,21 +77,20 @@ Answer calculate(const Request& request)
             continue;
         if (row.figure != catalog::Figure::Field) {
             if (const auto figures = leadAngleOf(computed.leadAngles, row.field))
-                answer.results.push_back({&row, catalog::leadText(row, *figures), {},
-                                          catalog::leadValue(row, *figures)});
+                answer.results.push_back({&row, catalog::leadText(row, *figures), catalog::leadValue(row, *figures)});
             continue;
         }
         if (at[i] >= computed.outputs.size())
             continue;
         if (const catalog::Note* note = computed.blank(row.field)) {  // no figure: shown empty
-            answer.results.push_back({&row, {}, {}});
+            answer.results.push_back({&row, {}});
             if (std::find(answer.blanks.begin(), answer.blanks.end(), note) == answer.blanks.end())
                 answer.blanks.push_back(note);
             continue;
         }
-        catalog::Output& output = computed.outputs[at[i]];
-        std::string text = catalog::shown(row, output, computed.fourDecimals);
-        answer.results.push_back({&row, std::move(text), std::move(output.text)});
+        const catalog::Output& output = computed.outputs[at[i]];
+        answer.results.push_back(
+            {&row, catalog::shown(row, output, computed.fourDecimals), fields::writtenValue(output.digits)});
     }
     // Beside the tab's results: the designation, and on the metric tab the table limits.
     const std::span<const catalog::Row> extraRows = catalog::extraResults(c);
@@ -106,25 +105,12 @@ Answer calculate(const Request& request)
             if (extras.texts[i]) {
                 // The designation is a text; a limit is a figure.
                 const bool figure = extraRows[i].unit != catalog::Unit::None;
-                answer.results.push_back({&extraRows[i], *extras.texts[i], figure ? *extras.texts[i] : std::string()});
+                answer.results.push_back({&extraRows[i], *extras.texts[i],
+                                          figure ? std::optional(extras.values[i]) : std::nullopt});
             }
         answer.note = extras.note;
     }
     return answer;
-}
-
-double Shown::value() const
-{
-    if (figure)
-        return *figure;
-    // As strtod reads the written text (correctly rounded), without its locale: the blank or
-    // sign BASIC writes in front, then the number; nothing read is 0.
-    std::string_view text = written;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
-        text.remove_prefix(1);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 int inputIndex(const Calculation& calculation, std::string_view key)

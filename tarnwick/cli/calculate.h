@@ -25,11 +25,11 @@ struct Request {
 
 struct Shown {
     const catalog::Row* row;
-    std::string text;     // as the field shows it, leading blank included
-    std::string written;  // WriteNumber's text, before the display pattern
-    std::optional<double> figure = {};  // a figure no field holds: the lead-angle rows'
-    // The figure written: 7 significant digits for a Single, 15 for a double; or `figure`.
-    double value() const;
+    std::string text;  // as the field shows it, leading blank included
+    // The figure written (7 significant digits for a Single, 15 for a double, before the display
+    // pattern), a lead-angle row's or a table limit's; none for a text (the designation) or a
+    // field left empty.
+    std::optional<double> figure = {};
 };
 
 struct Answer {

@@ -192,14 +192,14 @@ public:
                     keyed(*known);
                 else
                     key(shown.row->key);
-                if (shown.written.empty() && !shown.figure) {  // a text, the designation
+                if (!shown.figure) {  // a text, the designation, or an empty field
                     appendJsonString(out, shown.text);
                     continue;
                 }
                 out.append("{\"text\":");
                 appendJsonString(out, shown.text);
                 out.append(",\"value\":");
-                appendJsonNumber(out, shown.value());
+                appendJsonNumber(out, *shown.figure);
                 out.push_back('}');
             }
             out.push_back('}');
