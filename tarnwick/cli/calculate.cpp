@@ -59,13 +59,21 @@ Request::Request(const Calculation& calculation)
         texts.emplace_back(input.start);
 }
 
-Answer calculate(const Request& request)
+void Answer::clear()
 {
+    error.clear();
+    results.clear();
+    note.clear();
+    blanks.clear();
+}
+
+void calculate(const Request& request, Answer& answer)
+{
+    answer.clear();
     catalog::Run computed = catalog::run(*request.calculation, request.texts, request.choices);
-    Answer answer;
     if (!computed.ok()) {
         answer.error = std::move(computed.refusal);
-        return answer;
+        return;
     }
     const Calculation& c = *request.calculation;
     const std::vector<std::size_t>& at = positions(c, computed.outputs);
@@ -110,7 +118,6 @@ Answer calculate(const Request& request)
             }
         answer.note = extras.note;
     }
-    return answer;
 }
 
 int inputIndex(const Calculation& calculation, std::string_view key)

@@ -39,9 +39,18 @@ struct Answer {
     // Why results of the tab are left empty (an M value over no wire, a tip width the table has
     // no entry for), each note once.
     std::vector<const catalog::Note*> blanks;
+    void clear();  // empty, its storage kept
 };
 
-Answer calculate(const Request& request);
+// The answer to a request. A batch asks row after row into the same answer, which keeps its
+// storage from the last row.
+void calculate(const Request& request, Answer& answer);
+inline Answer calculate(const Request& request)
+{
+    Answer answer;
+    calculate(request, answer);
+    return answer;
+}
 
 // Index of the input row or class choice with that key, or -1.
 int inputIndex(const catalog::Calculation& calculation, std::string_view key);
