@@ -109,8 +109,15 @@ public:
         // The answer holds the results in the header's order: the same table, the same wire.
         std::size_t next = 0;
         for (const Row* result : m_results) {
-            if (next < answer.results.size() && answer.results[next].row == result)
-                appendCell(row, withoutLeadingBlank(answer.results[next++].text), m_delimiter);
+            if (next < answer.results.size() && answer.results[next].row == result) {
+                // A figure's text is digits with a point, a sign, an exponent or a blank (" NaN"
+                // and " Inf" at worst): nothing to quote.
+                const Shown& shown = answer.results[next++];
+                if (shown.figure)
+                    row.append(withoutLeadingBlank(shown.text));
+                else
+                    appendCell(row, withoutLeadingBlank(shown.text), m_delimiter);
+            }
             row.push_back(m_delimiter);
         }
         appendCell(row, answer.error, m_delimiter);
@@ -196,9 +203,8 @@ public:
                     appendJsonString(out, shown.text);
                     continue;
                 }
-                out.append("{\"text\":");
-                appendJsonString(out, shown.text);
-                out.append(",\"value\":");
+                // A figure's text: nothing to escape (see DelimitedWriter).
+                out.append("{\"text\":\"").append(shown.text).append("\",\"value\":");
                 appendJsonNumber(out, *shown.figure);
                 out.push_back('}');
             }
