@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
@@ -103,15 +106,22 @@ void appendJsonNumber(std::string& out, double value)
     }
     // The library's own shortest form, as its dump writes a double ("12.0", "1e-07"), without a
     // document and a string per figure. A batch writes the same figures row after row (the
-    // deviations of a class, the wires of a pitch): each thread keeps the last texts it made,
-    // by the double's exact bits, and a repeat is copied rather than worked out again.
+    // deviations of a class, the wires of a pitch; some thirty figures a metric thread): each
+    // thread keeps the last texts it made, by the double's exact bits, one slot per hash, and a
+    // repeat is copied rather than worked out again. Room for the figures of a few hundred
+    // threads, made when a thread writes its first figure; calloc gives the zeros of empty
+    // slots from pages the system zeroes, so only the slots used take memory.
     struct Kept {
         std::uint64_t bits;
         unsigned char size;  // 0: nothing kept yet
         char text[31];       // the longest is 24: "-1.7976931348623157e+308"
     };
-    constexpr int kBits = 11;
-    thread_local std::array<Kept, std::size_t{1} << kBits> kept{};
+    constexpr int kBits = 14;
+    constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    thread_local const std::unique_ptr<Kept[], decltype(&std::free)> kept(
+        static_cast<Kept*>(std::calloc(kSlots, sizeof(Kept))), &std::free);
+    if (!kept)
+        throw std::bad_alloc();
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Kept& slot = kept[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> (64 - kBits))];
     if (slot.size == 0 || slot.bits != bits) {
