@@ -15,12 +15,15 @@ namespace common::cli {
 namespace {
 
 // Well-formed UTF-8 as the JSON library checks it: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-bool validUtf8(std::string_view text)
+// above U+10FFFF. `escaped` tells whether a character needs an escape (a control character,
+// a quote or a backslash).
+bool validUtf8(std::string_view text, bool& escaped)
 {
+    escaped = false;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
+            escaped = escaped || lead < 0x20 || lead == '"' || lead == '\\';
             ++i;
             continue;
         }
@@ -66,8 +69,15 @@ void appendJsonString(std::string& out, std::string_view text)
         out.push_back('"');
         return;
     }
-    if (!validUtf8(text)) {
+    bool escaped = false;
+    if (!validUtf8(text, escaped)) {
         out.append(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        return;
+    }
+    if (!escaped) {  // Chinese text, most often: written as it is
+        out.push_back('"');
+        out.append(text);
+        out.push_back('"');
         return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
