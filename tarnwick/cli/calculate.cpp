@@ -85,20 +85,21 @@ void calculate(const Request& request, Answer& answer)
             continue;
         if (row.figure != catalog::Figure::Field) {
             if (const auto figures = leadAngleOf(computed.leadAngles, row.field))
-                answer.results.push_back({&row, catalog::leadText(row, *figures), catalog::leadValue(row, *figures)});
+                answer.results.emplace_back(&row, catalog::leadText(row, *figures), catalog::leadValue(row, *figures));
             continue;
         }
         if (at[i] >= computed.outputs.size())
             continue;
-        if (const catalog::Note* note = computed.blank(row.field)) {  // no figure: shown empty
-            answer.results.push_back({&row, {}});
+        const catalog::Note* note = computed.blanks.empty() ? nullptr : computed.blank(row.field);
+        if (note) {  // no figure: shown empty
+            answer.results.emplace_back(&row);
             if (std::find(answer.blanks.begin(), answer.blanks.end(), note) == answer.blanks.end())
                 answer.blanks.push_back(note);
             continue;
         }
         const catalog::Output& output = computed.outputs[at[i]];
-        answer.results.push_back(
-            {&row, catalog::shown(row, output, computed.fourDecimals), fields::writtenValue(output.digits)});
+        answer.results.emplace_back(&row, catalog::shown(row, output, computed.fourDecimals),
+                                    fields::writtenValue(output.digits));
     }
     // Beside the tab's results: the designation, and on the metric tab the table limits.
     const std::span<const catalog::Row> extraRows = catalog::extraResults(c);
@@ -113,8 +114,8 @@ void calculate(const Request& request, Answer& answer)
             if (extras.texts[i]) {
                 // The designation is a text; a limit is a figure.
                 const bool figure = extraRows[i].unit != catalog::Unit::None;
-                answer.results.push_back({&extraRows[i], *extras.texts[i],
-                                          figure ? std::optional(extras.values[i]) : std::nullopt});
+                answer.results.emplace_back(&extraRows[i], *extras.texts[i],
+                                            figure ? std::optional(extras.values[i]) : std::nullopt);
             }
         answer.note = extras.note;
     }

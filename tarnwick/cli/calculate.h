@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarnwick/catalog/catalog.h"
@@ -24,12 +25,19 @@ struct Request {
 };
 
 struct Shown {
+    explicit Shown(const catalog::Row* row) : row(row) {}
+    // The text made in place, from a string's text or by taking the string over.
+    template <class Text>
+    Shown(const catalog::Row* row, Text&& text, std::optional<double> figure)
+        : row(row), text(std::forward<Text>(text)), figure(figure)
+    {
+    }
     const catalog::Row* row;
     std::string text;  // as the field shows it, leading blank included
     // The figure written (7 significant digits for a Single, 15 for a double, before the display
     // pattern), a lead-angle row's or a table limit's; none for a text (the designation) or a
     // field left empty.
-    std::optional<double> figure = {};
+    std::optional<double> figure;
 };
 
 struct Answer {
