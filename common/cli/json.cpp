@@ -1,7 +1,6 @@
 #include "common/cli/json.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>

@@ -41,7 +41,8 @@ struct Extras {
 Extras extras(const Calculation& calculation, std::span<const std::string> texts, std::span<const int> choices,
               const standards::Designation* given = nullptr);
 // The same for the inputs of a batch row, worked out once for the same texts and choices while
-// they are kept (the last 1024 distinct ones, per thread). Valid until the next call.
+// they are kept (up to 1024 distinct ones per thread; then it starts again). Valid until the
+// next call.
 const Extras& keptExtras(const Calculation& calculation, std::span<const std::string> texts,
                          std::span<const int> choices);
 
