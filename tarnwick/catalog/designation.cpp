@@ -1,9 +1,12 @@
 #include "tarnwick/catalog/designation.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <unordered_map>
+#include <string_view>
 
 #include "common/english.h"
 #include "common/tr.h"
@@ -243,29 +246,6 @@ std::string written(const Calculation& c, Designation d, const Designation* give
     return standards::writeDesignation(d);
 }
 
-// The extras of the threads a batch has named so far, by the texts and choices they were read
-// from: a batch names the same threads row after row, and a class the table does not define for
-// a size is a message of a few hundred bytes each time. Once full it starts again, so a batch
-// of ever new sizes keeps no more than this many.
-class KeptExtras {
-public:
-    const Extras* find(const std::string& key) const
-    {
-        const auto it = m_kept.find(key);
-        return it == m_kept.end() ? nullptr : &it->second;
-    }
-    const Extras& keep(std::string key, Extras extras)
-    {
-        if (m_kept.size() >= kMost)
-            m_kept.clear();
-        return m_kept.insert_or_assign(std::move(key), std::move(extras)).first->second;
-    }
-
-private:
-    static constexpr std::size_t kMost = 1024;
-    std::unordered_map<std::string, Extras> m_kept;
-};
-
 // The calculation, each text with its length and each choice: what the extras are made from.
 void keyOf(std::string& key, const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
 {
@@ -282,29 +262,85 @@ void keyOf(std::string& key, const Calculation& c, std::span<const std::string> 
         append(choice);
 }
 
-// The extras of a designation, the inputs read.
-Extras extrasOf(const Calculation& c, const Designation& d, const Designation* given)
+// The extras of these inputs, written over what `out` held: its strings keep their storage.
+void fill(Extras& out, const Calculation& c, std::span<const std::string> texts, std::span<const int> choices,
+          const Designation* given)
 {
-    Extras out;
     const std::span<const Row> rows = extraResults(c);
     out.texts.resize(rows.size());
-    out.values.resize(rows.size());
-    if (std::string text = written(c, d, given); !text.empty())
-        out.texts[0] = std::move(text);
-    if (c.designating->kind != ThreadKind::metric)
-        return out;
-    TableLimits table = tableLimits(d);
-    out.note = std::move(table.note);
-    // The limits come in the order of the rows, those of a class not chosen left out.
-    std::size_t next = 0;
-    for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
-        if (table.entries[next].key == rows[i].key) {
-            const int micrometres = table.entries[next++].micrometres;
-            out.texts[i] = standards::millimetres(micrometres);
-            out.values[i] = micrometres / 1000.0;  // the text's figure: both exact, one rounding
+    out.values.assign(rows.size(), 0.0);
+    out.note.clear();
+    std::size_t filled = 0;  // the texts before this are written; those from here on are none
+    const auto put = [&](std::size_t i, std::string_view text) {
+        for (; filled < i; ++filled)
+            out.texts[filled].reset();
+        if (out.texts[i])
+            out.texts[i]->assign(text);
+        else
+            out.texts[i].emplace(text);
+        filled = i + 1;
+    };
+    // The inputs are read once, for the designation and the table limits.
+    if (const auto d = designationFrom(c, texts, choices)) {
+        if (const std::string text = written(c, *d, given); !text.empty())
+            put(0, text);
+        if (c.designating->kind == ThreadKind::metric) {
+            const TableLimits table = tableLimits(*d);
+            out.note.assign(table.note);
+            // The limits come in the order of the rows, those of a class not chosen left out.
+            std::size_t next = 0;
+            for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
+                if (table.entries[next].key == rows[i].key) {
+                    const int micrometres = table.entries[next++].micrometres;
+                    put(i, standards::millimetres(micrometres));
+                    out.values[i] = micrometres / 1000.0;  // the text's figure: both exact, one rounding
+                }
         }
-    return out;
+    }
+    for (; filled < rows.size(); ++filled)
+        out.texts[filled].reset();
 }
+
+// The extras of the threads a batch has named lately, by the texts and choices they were read
+// from: a batch names the same threads row after row, and a class the table does not define for
+// a size is a message of a few hundred bytes each time. Four slots per hash, the one used least
+// lately given to a new thread with its storage kept, so a batch of ever new sizes makes and
+// frees no more than without them; a slot is made when first taken.
+class KeptExtras {
+public:
+    const Extras& find(const std::string& key, const Calculation& c, std::span<const std::string> texts,
+                       std::span<const int> choices)
+    {
+        Set& set = m_sets[std::hash<std::string>{}(key) % m_sets.size()];
+        ++m_clock;
+        std::unique_ptr<Slot>* free = &set.front();
+        for (std::unique_ptr<Slot>& slot : set) {
+            if (slot && slot->key == key) {
+                slot->used = m_clock;
+                return slot->extras;
+            }
+            if (*free && (!slot || slot->used < (*free)->used))
+                free = &slot;
+        }
+        if (!*free)
+            *free = std::make_unique<Slot>();
+        Slot& slot = **free;
+        slot.key.assign(key);
+        slot.used = m_clock;
+        fill(slot.extras, c, texts, choices, nullptr);
+        return slot.extras;
+    }
+
+private:
+    struct Slot {
+        std::string key;
+        Extras extras;
+        std::uint64_t used = 0;  // when it was last asked for
+    };
+    using Set = std::array<std::unique_ptr<Slot>, 4>;
+    std::vector<Set> m_sets = std::vector<Set>(256);
+    std::uint64_t m_clock = 0;
+};
 
 }  // namespace
 
@@ -367,18 +403,10 @@ std::span<const Row> extraResults(const Calculation& c)
 Extras extras(const Calculation& c, std::span<const std::string> texts, std::span<const int> choices,
               const Designation* given)
 {
-    const std::span<const Row> rows = extraResults(c);
-    if (rows.empty())
-        return {};
-    // The inputs are read once, for the designation and the table limits.
-    const auto d = designationFrom(c, texts, choices);
-    if (!d) {
-        Extras none;
-        none.texts.resize(rows.size());
-        none.values.resize(rows.size());
-        return none;
-    }
-    return extrasOf(c, *d, given);
+    Extras out;
+    if (!extraResults(c).empty())
+        fill(out, c, texts, choices, given);
+    return out;
 }
 
 const Extras& keptExtras(const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
@@ -388,10 +416,12 @@ const Extras& keptExtras(const Calculation& c, std::span<const std::string> text
     thread_local std::string key;
     if (!kept)
         kept = std::make_unique<KeptExtras>();
+    if (extraResults(c).empty()) {
+        thread_local const Extras none;
+        return none;
+    }
     keyOf(key, c, texts, choices);
-    if (const Extras* known = kept->find(key))
-        return *known;
-    return kept->keep(key, extras(c, texts, choices));
+    return kept->find(key, c, texts, choices);
 }
 
 std::string tableLimitTip(const Calculation& c, const char* field, std::span<const std::string> texts,

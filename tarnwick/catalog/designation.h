@@ -41,8 +41,8 @@ struct Extras {
 Extras extras(const Calculation& calculation, std::span<const std::string> texts, std::span<const int> choices,
               const standards::Designation* given = nullptr);
 // The same for the inputs of a batch row, worked out once for the same texts and choices while
-// they are kept (up to 1024 distinct ones per thread; then it starts again). Valid until the
-// next call.
+// they are kept (1,024 per thread, four to a hash; a new one takes the place of the one asked
+// for least lately). Valid until the next call.
 const Extras& keptExtras(const Calculation& calculation, std::span<const std::string> texts,
                          std::span<const int> choices);
 
