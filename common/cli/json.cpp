@@ -1,10 +1,12 @@
 #include "common/cli/json.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
@@ -12,12 +14,15 @@ namespace common::cli {
 namespace {
 
 // Well-formed UTF-8 as the JSON library checks it: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-bool validUtf8(std::string_view text)
+// above U+10FFFF. `escaped` tells whether a character needs an escape (a control character,
+// a quote or a backslash).
+bool validUtf8(std::string_view text, bool& escaped)
 {
+    escaped = false;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
+            escaped = escaped || lead < 0x20 || lead == '"' || lead == '\\';
             ++i;
             continue;
         }
@@ -63,8 +68,15 @@ void appendJsonString(std::string& out, std::string_view text)
         out.push_back('"');
         return;
     }
-    if (!validUtf8(text)) {
+    bool escaped = false;
+    if (!validUtf8(text, escaped)) {
         out.append(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        return;
+    }
+    if (!escaped) {  // Chinese text, most often: written as it is
+        out.push_back('"');
+        out.append(text);
+        out.push_back('"');
         return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
@@ -103,15 +115,22 @@ void appendJsonNumber(std::string& out, double value)
     }
     // The library's own shortest form, as its dump writes a double ("12.0", "1e-07"), without a
     // document and a string per figure. A batch writes the same figures row after row (the
-    // deviations of a class, the wires of a pitch): each thread keeps the last texts it made,
-    // by the double's exact bits, and a repeat is copied rather than worked out again.
+    // deviations of a class, the wires of a pitch; some thirty figures a metric thread): each
+    // thread keeps the last texts it made, by the double's exact bits, one slot per hash, and a
+    // repeat is copied rather than worked out again. Room for the figures of a few hundred
+    // threads, made when a thread writes its first figure; calloc gives the zeros of empty
+    // slots from pages the system zeroes, so only the slots used take memory.
     struct Kept {
         std::uint64_t bits;
         unsigned char size;  // 0: nothing kept yet
         char text[31];       // the longest is 24: "-1.7976931348623157e+308"
     };
-    constexpr int kBits = 11;
-    thread_local std::array<Kept, std::size_t{1} << kBits> kept{};
+    constexpr int kBits = 14;
+    constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    thread_local const std::unique_ptr<Kept[], decltype(&std::free)> kept(
+        static_cast<Kept*>(std::calloc(kSlots, sizeof(Kept))), &std::free);
+    if (!kept)
+        throw std::bad_alloc();
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Kept& slot = kept[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> (64 - kBits))];
     if (slot.size == 0 || slot.bits != bits) {

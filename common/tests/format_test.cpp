@@ -134,7 +134,7 @@ TEST(Json, WritesWhatTheLibraryDumps)
          {std::string(""), std::string("12.00"), std::string(" 27.94"), std::string("say \"hi\"\\ \t\n\r\b\f"),
           std::string("\x01\x1f\x7f"), std::string("螺距必须大于 0。"), std::string("“M(KN.M)”"),
           std::string("\xff\xfe bad"), std::string("\xe8\x9e"), std::string("\xed\xa0\x80"), std::string("\xf4\x90\x80\x80"),
-          std::string("\xc0\xaf"), std::string("😀"), std::string(1, '\0')}) {
+          std::string("\xc0\xaf"), std::string("😀"), std::string(1, '\0'), std::string("螺距 \"M\"\t。\\")}) {
         std::string written;
         appendJsonString(written, text);
         EXPECT_EQ(written, nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

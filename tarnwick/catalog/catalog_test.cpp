@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "tarnwick/catalog/designation.h"
 #include "tarnwick/fields/too_large.h"
 
 namespace tarnwick::catalog {
@@ -254,6 +255,30 @@ TEST(Catalog, DescribesTheLeadAngleInEitherLanguage)
         EXPECT_EQ(describe(c.figures, Language::Chinese), c.chinese);
         EXPECT_EQ(describe(c.figures, Language::English), c.english);
     }
+}
+
+// The extras kept for a batch are those worked out afresh, on a repeat, for texts that read as
+// the same number, and after more distinct threads than are kept have come and gone.
+TEST(Catalog, KeptExtrasAreTheExtrasOfTheirInputs)
+{
+    const auto expectSame = [](const Calculation& c, const std::vector<std::string>& texts,
+                               const std::vector<int>& choices) {
+        const Extras& kept = keptExtras(c, texts, choices);
+        const Extras fresh = extras(c, texts, choices);
+        EXPECT_EQ(kept.texts, fresh.texts) << c.command << " " << texts[0] << " " << texts[1];
+        EXPECT_EQ(kept.note, fresh.note) << c.command << " " << texts[0] << " " << texts[1];
+    };
+    const char* diameters[] = {"3", "12", "12.0", "24.01", "45", "64", "180", "0.9", "400", "abc"};
+    const char* pitches[] = {"0.2", "0.5", "0.75", "1", "1.25", "1.5", "2", "3", "6", "7", ""};
+    for (int pass = 0; pass < 2; ++pass)  // the second after every slot was taken
+        for (const char* d : diameters)
+            for (const char* p : pitches)
+                for (int external = 0; external < 3; ++external)
+                    for (int internal = 0; internal < 3; ++internal) {
+                        for (const char* starts : {"1", "1", "2"})  // the second "1" is a repeat
+                            expectSame(kMetric, {d, p, starts}, {external, internal});
+                        expectSame(kTrapezoidal, {d, p, "3.58"}, {external % 2, internal % 2});
+                    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "tarnwick/catalog/designation.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 #include "common/english.h"
 #include "common/tr.h"
@@ -241,6 +246,102 @@ std::string written(const Calculation& c, Designation d, const Designation* give
     return standards::writeDesignation(d);
 }
 
+// The calculation, each text with its length and each choice: what the extras are made from.
+void keyOf(std::string& key, const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
+{
+    const auto append = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    key.clear();
+    append(&c);
+    for (const std::string& text : texts) {
+        append(text.size());
+        key.append(text);
+    }
+    for (const int choice : choices)
+        append(choice);
+}
+
+// The extras of these inputs, written over what `out` held: its strings keep their storage.
+void fill(Extras& out, const Calculation& c, std::span<const std::string> texts, std::span<const int> choices,
+          const Designation* given)
+{
+    const std::span<const Row> rows = extraResults(c);
+    out.texts.resize(rows.size());
+    out.values.assign(rows.size(), 0.0);
+    out.note.clear();
+    std::size_t filled = 0;  // the texts before this are written; those from here on are none
+    const auto put = [&](std::size_t i, std::string_view text) {
+        for (; filled < i; ++filled)
+            out.texts[filled].reset();
+        if (out.texts[i])
+            out.texts[i]->assign(text);
+        else
+            out.texts[i].emplace(text);
+        filled = i + 1;
+    };
+    // The inputs are read once, for the designation and the table limits.
+    if (const auto d = designationFrom(c, texts, choices)) {
+        if (const std::string text = written(c, *d, given); !text.empty())
+            put(0, text);
+        if (c.designating->kind == ThreadKind::metric) {
+            const TableLimits table = tableLimits(*d);
+            out.note.assign(table.note);
+            // The limits come in the order of the rows, those of a class not chosen left out.
+            std::size_t next = 0;
+            for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
+                if (table.entries[next].key == rows[i].key) {
+                    const int micrometres = table.entries[next++].micrometres;
+                    put(i, standards::millimetres(micrometres));
+                    out.values[i] = micrometres / 1000.0;  // the text's figure: both exact, one rounding
+                }
+        }
+    }
+    for (; filled < rows.size(); ++filled)
+        out.texts[filled].reset();
+}
+
+// The extras of the threads a batch has named lately, by the texts and choices they were read
+// from: a batch names the same threads row after row, and a class the table does not define for
+// a size is a message of a few hundred bytes each time. Four slots per hash, the one used least
+// lately given to a new thread with its storage kept, so a batch of ever new sizes makes and
+// frees no more than without them; a slot is made when first taken.
+class KeptExtras {
+public:
+    const Extras& find(const std::string& key, const Calculation& c, std::span<const std::string> texts,
+                       std::span<const int> choices)
+    {
+        Set& set = m_sets[std::hash<std::string>{}(key) % m_sets.size()];
+        ++m_clock;
+        std::unique_ptr<Slot>* free = &set.front();
+        for (std::unique_ptr<Slot>& slot : set) {
+            if (slot && slot->key == key) {
+                slot->used = m_clock;
+                return slot->extras;
+            }
+            if (*free && (!slot || slot->used < (*free)->used))
+                free = &slot;
+        }
+        if (!*free)
+            *free = std::make_unique<Slot>();
+        Slot& slot = **free;
+        slot.key.assign(key);
+        slot.used = m_clock;
+        fill(slot.extras, c, texts, choices, nullptr);
+        return slot.extras;
+    }
+
+private:
+    struct Slot {
+        std::string key;
+        Extras extras;
+        std::uint64_t used = 0;  // when it was last asked for
+    };
+    using Set = std::array<std::unique_ptr<Slot>, 4>;
+    std::vector<Set> m_sets = std::vector<Set>(256);
+    std::uint64_t m_clock = 0;
+};
+
 }  // namespace
 
 std::string designate(const Calculation& c, const Designation& d, std::span<std::string> texts, std::span<int> choices)
@@ -303,26 +404,24 @@ Extras extras(const Calculation& c, std::span<const std::string> texts, std::spa
               const Designation* given)
 {
     Extras out;
-    const std::span<const Row> rows = extraResults(c);
-    if (rows.empty())
-        return out;
-    out.texts.resize(rows.size());
-    // The inputs are read once, for the designation and the table limits.
-    const auto d = designationFrom(c, texts, choices);
-    if (!d)
-        return out;
-    if (std::string text = written(c, *d, given); !text.empty())
-        out.texts[0] = std::move(text);
-    if (c.designating->kind != ThreadKind::metric)
-        return out;
-    TableLimits table = tableLimits(*d);
-    out.note = std::move(table.note);
-    // The limits come in the order of the rows, those of a class not chosen left out.
-    std::size_t next = 0;
-    for (std::size_t i = 1; i < rows.size() && next < table.entries.size(); ++i)
-        if (table.entries[next].key == rows[i].key)
-            out.texts[i] = standards::millimetres(table.entries[next++].micrometres);
+    if (!extraResults(c).empty())
+        fill(out, c, texts, choices, given);
     return out;
+}
+
+const Extras& keptExtras(const Calculation& c, std::span<const std::string> texts, std::span<const int> choices)
+{
+    // Made when a thread first asks: a window that shows no extras keeps no table.
+    thread_local std::unique_ptr<KeptExtras> kept;
+    thread_local std::string key;
+    if (!kept)
+        kept = std::make_unique<KeptExtras>();
+    if (extraResults(c).empty()) {
+        thread_local const Extras none;
+        return none;
+    }
+    keyOf(key, c, texts, choices);
+    return kept->find(key, c, texts, choices);
 }
 
 std::string tableLimitTip(const Calculation& c, const char* field, std::span<const std::string> texts,

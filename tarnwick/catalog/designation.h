@@ -35,10 +35,16 @@ std::span<const Row> extraResults(const Calculation& calculation);
 // limit the table does not define for the class and size is empty, and `note` says why.
 struct Extras {
     std::vector<std::optional<std::string>> texts;
-    std::string note;  // in Chinese, as the table library words it
+    std::vector<double> values;  // beside each text, a table limit's figure in mm; 0 for the designation
+    std::string note;            // in Chinese, as the table library words it
 };
 Extras extras(const Calculation& calculation, std::span<const std::string> texts, std::span<const int> choices,
               const standards::Designation* given = nullptr);
+// The same for the inputs of a batch row, worked out once for the same texts and choices while
+// they are kept (1,024 per thread, four to a hash; a new one takes the place of the one asked
+// for least lately). Valid until the next call.
+const Extras& keptExtras(const Calculation& calculation, std::span<const std::string> texts,
+                         std::span<const int> choices);
 
 // The table limit for the tab's field in these inputs as a tooltip gives it, "GB/T 197: 10.829",
 // or "" when the field has none or the table does not define it.

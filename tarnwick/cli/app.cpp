@@ -198,18 +198,19 @@ std::string spoken(catalog::Language language, const std::string& text)
 
 // The calculation's answer with its refusal and note in `language`: the window's English from
 // the .ts file.
-Answer calculateIn(catalog::Language language, const Request& request)
+void calculateIn(catalog::Language language, const Request& request, Answer& answer)
 {
-    Answer answer = calculate(request);
-    answer.error = spoken(language, answer.error);
-    answer.note = spoken(language, answer.note);
+    calculate(request, answer);
+    if (language != catalog::Language::Chinese) {  // the messages are Chinese as made
+        answer.error = spoken(language, answer.error);
+        answer.note = spoken(language, answer.note);
+    }
     if (!answer.blanks.empty()) {
         std::string notes;
         for (const catalog::Note* note : answer.blanks)
             notes.append(notes.empty() ? "" : " ").append(note->text(language));
         answer.note = answer.note.empty() ? notes : notes + ' ' + answer.note;
     }
-    return answer;
 }
 
 // Sets one input of the request from a command-line value or a batch cell, as read; returns
@@ -260,14 +261,15 @@ std::string setSize(Request& request, const std::string& text)
 
 // The calculation's answer, or the refusal of geometry no thread has where the calculator
 // itself computes it; `name` says how a message calls an input.
-Answer answerFor(catalog::Language language, const Request& request,
-                 const std::function<std::string(std::string_view)>& name)
+void answerFor(catalog::Language language, const Request& request,
+               const std::function<std::string(std::string_view)>& name, Answer& answer)
 {
-    Answer answer = calculateIn(language, request);
+    calculateIn(language, request, answer);
     if (answer.error.empty())
-        if (std::string wrong = impossible(request, name); !wrong.empty())
-            answer = Answer{spoken(language, wrong), {}, {}, {}};
-    return answer;
+        if (std::string wrong = impossible(request, name); !wrong.empty()) {
+            answer.clear();
+            answer.error = spoken(language, wrong);
+        }
 }
 
 // Reads a designation into the request's inputs and classes.
@@ -310,7 +312,8 @@ int calculateOne(const Command& command, std::ostream& out, std::ostream& err)
     const Format format = formatOf(command.format);
     const catalog::Language language = languageOf(command.lang);
     const Request request = requestOf(command);
-    const Answer answer = answerFor(language, request, [](std::string_view key) { return "--" + std::string(key); });
+    Answer answer;
+    answerFor(language, request, [](std::string_view key) { return "--" + std::string(key); }, answer);
     const auto writer =
         makeInspectingWriter(format, {request.calculation, request.wire, false, language}, command.readings.given(), out);
     if (!answer.error.empty()) {
@@ -474,24 +477,36 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
     const bool sizeGiven = command.sizeOption && command.sizeOption->count() > 0;
     const auto name = [](std::string_view key) { return common::fill(kColumnText, {key}); };
     long read = 0, refused = 0;
+    // The row's request and answer, their storage kept from row to row.
+    Request request = base;
+    Answer answer;
+    // The rows' messages go out a few kilobytes at a time: a write of its own for each noted
+    // row cost the system more than computing the row.
+    std::string messages;
+    constexpr std::size_t kMessageBytes = 4096;
     for (Record record; batch.next(record);) {
         ++read;
-        Request request = base;
-        Answer answer;
+        request = base;
+        answer.clear();
         answer.error = spoken(language, fill(request, columns, record, given, sizeGiven));
         if (answer.error.empty())
-            answer = answerFor(language, request, name);
+            answerFor(language, request, name, answer);
         const std::string line = std::to_string(record.line);
         if (!answer.error.empty()) {
-            err << english().say(language, kLineText, {line, answer.error}) << '\n';
+            messages.append(english().say(language, kLineText, {line, answer.error})).push_back('\n');
             ++refused;
         } else if (!answer.note.empty()) {
-            err << english().say(language, kLineText, {line, answer.note}) << '\n';
+            messages.append(english().say(language, kLineText, {line, answer.note})).push_back('\n');
+        }
+        if (messages.size() >= kMessageBytes) {
+            err << messages;
+            messages.clear();
         }
         writer->write(record.line, request, answer, carried(columns, record.fields, before));
         if (out.bad())
             break;  // the output is lost: the write error is told at the end
     }
+    err << messages;
     common::cli::summarize(err, read, refused, language);
     return refused > 0 || writer->anyOut() ? kExitRefused : kExitOk;
 }

@@ -156,6 +156,20 @@ TEST(App, RefusalsSpeakTheLanguageAsked)
     EXPECT_NE(batch.out.find(",The pitch must be greater than 0.,\n"), std::string::npos) << batch.out;
 }
 
+// A batch's messages go out some kilobytes at a time: every row's line, in the rows' order,
+// however many writes they take, then the summary.
+TEST(App, BatchMessagesComeInTheRowsOrderAndAllOfThem)
+{
+    std::string rows = "diameter,pitch\n", expected;
+    for (int line = 2; line < 502; ++line) {
+        rows += line % 2 ? "12,0\n" : "12,1.75\n";
+        if (line % 2)
+            expected += "line " + std::to_string(line) + ": The pitch must be greater than 0.\n";
+    }
+    const Ran r = run({"metric", "--batch", "-", "--format", "csv", "--lang", "en"}, rows);
+    EXPECT_EQ(r.err, expected + "500 rows read, 250 computed, 250 refused\n");
+}
+
 TEST(App, BatchGoesOnPastRefusedRowsInOrder)
 {
     const std::string rows = "size,tpi,class,wire\r\n"

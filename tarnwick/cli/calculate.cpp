@@ -59,13 +59,21 @@ Request::Request(const Calculation& calculation)
         texts.emplace_back(input.start);
 }
 
-Answer calculate(const Request& request)
+void Answer::clear()
 {
+    error.clear();
+    results.clear();
+    note.clear();
+    blanks.clear();
+}
+
+void calculate(const Request& request, Answer& answer)
+{
+    answer.clear();
     catalog::Run computed = catalog::run(*request.calculation, request.texts, request.choices);
-    Answer answer;
     if (!computed.ok()) {
         answer.error = std::move(computed.refusal);
-        return answer;
+        return;
     }
     const Calculation& c = *request.calculation;
     const std::vector<std::size_t>& at = positions(c, computed.outputs);
@@ -77,50 +85,40 @@ Answer calculate(const Request& request)
             continue;
         if (row.figure != catalog::Figure::Field) {
             if (const auto figures = leadAngleOf(computed.leadAngles, row.field))
-                answer.results.push_back({&row, catalog::leadText(row, *figures), {},
-                                          catalog::leadValue(row, *figures)});
+                answer.results.emplace_back(&row, catalog::leadText(row, *figures), catalog::leadValue(row, *figures));
             continue;
         }
         if (at[i] >= computed.outputs.size())
             continue;
-        if (const catalog::Note* note = computed.blank(row.field)) {  // no figure: shown empty
-            answer.results.push_back({&row, {}, {}});
+        const catalog::Note* note = computed.blanks.empty() ? nullptr : computed.blank(row.field);
+        if (note) {  // no figure: shown empty
+            answer.results.emplace_back(&row);
             if (std::find(answer.blanks.begin(), answer.blanks.end(), note) == answer.blanks.end())
                 answer.blanks.push_back(note);
             continue;
         }
-        catalog::Output& output = computed.outputs[at[i]];
-        std::string text = catalog::shown(row, output, computed.fourDecimals);
-        answer.results.push_back({&row, std::move(text), std::move(output.text)});
+        const catalog::Output& output = computed.outputs[at[i]];
+        answer.results.emplace_back(&row, catalog::shown(row, output, computed.fourDecimals),
+                                    fields::writtenValue(output.digits));
     }
     // Beside the tab's results: the designation, and on the metric tab the table limits.
     const std::span<const catalog::Row> extraRows = catalog::extraResults(c);
     if (!extraRows.empty()) {
-        catalog::Extras extras = catalog::extras(c, request.texts, request.choices,
-                                                 request.designation ? &*request.designation : nullptr);
+        // A designation given keeps what the inputs cannot hold (hand, lead): its row is its own.
+        catalog::Extras given;
+        if (request.designation)
+            given = catalog::extras(c, request.texts, request.choices, &*request.designation);
+        const catalog::Extras& extras =
+            request.designation ? given : catalog::keptExtras(c, request.texts, request.choices);
         for (std::size_t i = 0; i < extraRows.size(); ++i)
             if (extras.texts[i]) {
                 // The designation is a text; a limit is a figure.
                 const bool figure = extraRows[i].unit != catalog::Unit::None;
-                answer.results.push_back({&extraRows[i], *extras.texts[i], figure ? *extras.texts[i] : std::string()});
+                answer.results.emplace_back(&extraRows[i], *extras.texts[i],
+                                            figure ? std::optional(extras.values[i]) : std::nullopt);
             }
-        answer.note = std::move(extras.note);
+        answer.note = extras.note;
     }
-    return answer;
-}
-
-double Shown::value() const
-{
-    if (figure)
-        return *figure;
-    // As strtod reads the written text (correctly rounded), without its locale: the blank or
-    // sign BASIC writes in front, then the number; nothing read is 0.
-    std::string_view text = written;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
-        text.remove_prefix(1);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 int inputIndex(const Calculation& calculation, std::string_view key)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarnwick/catalog/catalog.h"
@@ -24,12 +25,19 @@ struct Request {
 };
 
 struct Shown {
+    explicit Shown(const catalog::Row* row) : row(row) {}
+    // The text made in place, from a string's text or by taking the string over.
+    template <class Text>
+    Shown(const catalog::Row* row, Text&& text, std::optional<double> figure)
+        : row(row), text(std::forward<Text>(text)), figure(figure)
+    {
+    }
     const catalog::Row* row;
-    std::string text;     // as the field shows it, leading blank included
-    std::string written;  // WriteNumber's text, before the display pattern
-    std::optional<double> figure = {};  // a figure no field holds: the lead-angle rows'
-    // The figure written: 7 significant digits for a Single, 15 for a double; or `figure`.
-    double value() const;
+    std::string text;  // as the field shows it, leading blank included
+    // The figure written (7 significant digits for a Single, 15 for a double, before the display
+    // pattern), a lead-angle row's or a table limit's; none for a text (the designation) or a
+    // field left empty.
+    std::optional<double> figure;
 };
 
 struct Answer {
@@ -39,9 +47,18 @@ struct Answer {
     // Why results of the tab are left empty (an M value over no wire, a tip width the table has
     // no entry for), each note once.
     std::vector<const catalog::Note*> blanks;
+    void clear();  // empty, its storage kept
 };
 
-Answer calculate(const Request& request);
+// The answer to a request. A batch asks row after row into the same answer, which keeps its
+// storage from the last row.
+void calculate(const Request& request, Answer& answer);
+inline Answer calculate(const Request& request)
+{
+    Answer answer;
+    calculate(request, answer);
+    return answer;
+}
 
 // Index of the input row or class choice with that key, or -1.
 int inputIndex(const catalog::Calculation& calculation, std::string_view key);

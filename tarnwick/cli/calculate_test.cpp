@@ -75,6 +75,48 @@ TEST(Calculate, LeavesTheMeasurementOutWithoutAWireOnly)
               catalog::kMetric.results.size() + catalog::extraResults(catalog::kMetric).size());
 }
 
+// A batch asks into one answer row after row: what a row leaves is what a fresh answer holds,
+// whatever the row before left (a refusal, empty fields and their notes, other classes). The
+// writers put a figure's text out unquoted: it holds nothing a CSV cell quotes or JSON escapes.
+TEST(Calculate, ARowReusingTheAnswerGetsWhatAFreshAnswerGets)
+{
+    struct Case {
+        const catalog::Calculation* calculation;
+        std::vector<std::string> texts;
+        std::vector<int> choices;
+    } cases[] = {
+        {&catalog::kMetric, {"12", "1.75", "1"}, {1, 1}},
+        {&catalog::kMetric, {"3", "0.5", "1"}, {0, 0}},      // no wire for the pitch, class undefined
+        {&catalog::kMetric, {"12", "abc", "1"}, {1, 1}},     // refused
+        {&catalog::kMetric, {"1e30", "1e-30", "1"}, {2, 2}},  // figures in exponent form
+        {&catalog::kMetric, {"64", "6", "2"}, {2, 2}},
+        {&catalog::kTrapezoidal, {"40", "7", "3.58"}, {1, 0}},
+    };
+    cli::Answer reused;
+    for (const Case& c : cases) {
+        cli::Request request(*c.calculation);
+        request.texts = c.texts;
+        request.choices = c.choices;
+        request.wire = true;
+        SCOPED_TRACE(c.texts[0] + " " + c.texts[1]);
+        cli::calculate(request, reused);
+        const cli::Answer fresh = cli::calculate(request);
+        EXPECT_EQ(reused.error, fresh.error);
+        EXPECT_EQ(reused.note, fresh.note);
+        EXPECT_EQ(reused.blanks, fresh.blanks);
+        ASSERT_EQ(reused.results.size(), fresh.results.size());
+        for (std::size_t i = 0; i < fresh.results.size(); ++i) {
+            const cli::Shown& shown = reused.results[i];
+            EXPECT_EQ(shown.row, fresh.results[i].row);
+            EXPECT_EQ(shown.text, fresh.results[i].text);
+            EXPECT_EQ(shown.figure.has_value(), fresh.results[i].figure.has_value());
+            if (shown.figure) {
+                EXPECT_EQ(shown.text.find_first_not_of(" 0123456789.+-ENaIf"), std::string::npos) << shown.text;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 #include "tarnwick/cli/glossary_lookup.h"

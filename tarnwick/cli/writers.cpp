@@ -109,8 +109,15 @@ public:
         // The answer holds the results in the header's order: the same table, the same wire.
         std::size_t next = 0;
         for (const Row* result : m_results) {
-            if (next < answer.results.size() && answer.results[next].row == result)
-                appendCell(row, withoutLeadingBlank(answer.results[next++].text), m_delimiter);
+            if (next < answer.results.size() && answer.results[next].row == result) {
+                // A figure's text is digits with a point, a sign, an exponent or a blank (" NaN"
+                // and " Inf" at worst): nothing to quote.
+                const Shown& shown = answer.results[next++];
+                if (shown.figure)
+                    row.append(withoutLeadingBlank(shown.text));
+                else
+                    appendCell(row, withoutLeadingBlank(shown.text), m_delimiter);
+            }
             row.push_back(m_delimiter);
         }
         appendCell(row, answer.error, m_delimiter);
@@ -134,14 +141,14 @@ private:
 
 class JsonWriter : public Writer {
 public:
-    // The keys as JSON text, once per writer: `"key":` of each input, class and result (the
-    // table's results first, then the extra ones).
+    // The keys as JSON text, once per writer: `,"key":` of each input, class and result (the
+    // table's results first, then the extra ones), and a figure's `,"key":{"text":"`.
     JsonWriter(const Layout& layout, std::ostream& out)
         : m_layout(layout), m_out(out), m_extras(catalog::extraResults(*layout.calculation))
     {
         const Calculation& c = *layout.calculation;
         const auto keyText = [](std::string_view name) {
-            std::string text;
+            std::string text(1, ',');
             appendJsonString(text, name);
             text.push_back(':');
             return text;
@@ -154,6 +161,8 @@ public:
             m_resultKeys.push_back(keyText(row.key));
         for (const Row& row : m_extras)
             m_resultKeys.push_back(keyText(row.key));
+        for (const std::string& key : m_resultKeys)
+            m_figureOpenings.push_back(key + "{\"text\":\"");
     }
 
     // One object per line, written as text straight away: a batch writes millions of them.
@@ -165,11 +174,10 @@ public:
         out.clear();
         out.push_back('{');
         const auto key = [&](std::string_view name) { common::cli::appendJsonKey(out, name); };
-        // A member's key written before, after the comma it needs.
+        // A member's key written before, with its comma but first in an object.
         const auto keyed = [&](const std::string& text) {
-            if (out.back() != '{')
-                out.push_back(',');
-            out.append(text);
+            const std::size_t comma = out.back() == '{' ? 1 : 0;
+            out.append(text.data() + comma, text.size() - comma);
         };
         common::cli::appendJsonRowStart(out, m_layout.batch, line, m_layout.carried, carried);
         key("command");
@@ -188,18 +196,24 @@ public:
         out.push_back('}');
         if (common::cli::appendJsonOutcome(out, answer.error)) {
             for (const Shown& shown : answer.results) {
-                if (const std::string* known = resultKey(*shown.row))
-                    keyed(*known);
-                else
-                    key(shown.row->key);
-                if (shown.written.empty() && !shown.figure) {  // a text, the designation
+                const auto at = resultAt(*shown.row);
+                if (!shown.figure) {  // a text, the designation, or an empty field
+                    if (at)
+                        keyed(m_resultKeys[*at]);
+                    else
+                        key(shown.row->key);
                     appendJsonString(out, shown.text);
                     continue;
                 }
-                out.append("{\"text\":");
-                appendJsonString(out, shown.text);
-                out.append(",\"value\":");
-                appendJsonNumber(out, shown.value());
+                // A figure's text: nothing to escape (see DelimitedWriter).
+                if (at) {
+                    keyed(m_figureOpenings[*at]);
+                } else {
+                    key(shown.row->key);
+                    out.append("{\"text\":\"");
+                }
+                out.append(shown.text).append("\",\"value\":");
+                appendJsonNumber(out, *shown.figure);
                 out.push_back('}');
             }
             out.push_back('}');
@@ -213,8 +227,8 @@ public:
     }
 
 private:
-    // The row's `"key":`, by where it stands in the table or the extra results.
-    const std::string* resultKey(const Row& row) const
+    // Where the row stands in the table or after it among the extra results: the index of its keys.
+    std::optional<std::size_t> resultAt(const Row& row) const
     {
         const std::span<const Row> results = m_layout.calculation->results;
         const auto within = [&](std::span<const Row> rows) {
@@ -222,16 +236,16 @@ private:
             return !rows.empty() && !before(&row, rows.data()) && before(&row, rows.data() + rows.size());
         };
         if (within(results))
-            return &m_resultKeys[static_cast<std::size_t>(&row - results.data())];
+            return static_cast<std::size_t>(&row - results.data());
         if (within(m_extras))
-            return &m_resultKeys[results.size() + static_cast<std::size_t>(&row - m_extras.data())];
-        return nullptr;
+            return results.size() + static_cast<std::size_t>(&row - m_extras.data());
+        return std::nullopt;
     }
 
     Layout m_layout;
     std::ostream& m_out;
     std::span<const Row> m_extras;
-    std::vector<std::string> m_inputKeys, m_choiceKeys, m_resultKeys;
+    std::vector<std::string> m_inputKeys, m_choiceKeys, m_resultKeys, m_figureOpenings;
     std::string m_line;
 };
 

@@ -518,6 +518,38 @@ std::string writeNumber(const WrittenDigits& number)
     return std::string(text, out);
 }
 
+double writtenValue(const WrittenDigits& number)
+{
+    switch (number.kind) {
+    case WrittenDigits::Kind::NaN: return std::numeric_limits<double>::quiet_NaN();
+    case WrittenDigits::Kind::Infinity:
+        return number.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    case WrittenDigits::Kind::Finite: break;
+    }
+    if (number.count == 0)
+        return 0;
+    // The digits as a whole number (15 at most, exact in a double) times a power of ten: within
+    // 10^22 a power is exact too, and one multiplication or division is correctly rounded.
+    const int count = std::min(number.count, 15);
+    std::int64_t whole = 0;
+    for (int i = 0; i < count; ++i)
+        whole = whole * 10 + (number.digits[static_cast<std::size_t>(i)] - '0');
+    const int power = number.exponent - count + 1;
+    double value = 0;
+    if (power >= -22 && power <= 22) {
+        const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
+        value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+    } else {
+        // "<digits>e<power>": 15 digits, the 'e', a sign and 3 digits at most.
+        char text[32];
+        char* end = std::to_chars(text, text + 16, whole).ptr;
+        *end = 'e';
+        end = std::to_chars(end + 1, text + sizeof text, power).ptr;
+        std::from_chars(text, end, value);
+    }
+    return number.negative ? -value : value;
+}
+
 std::string writeNumber(float value) { return writeNumber(writtenDigits(value)); }
 
 std::string writeNumber(double value) { return writeNumber(writtenDigits(value)); }

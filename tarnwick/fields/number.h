@@ -52,6 +52,9 @@ WrittenDigits writtenDigits(float value);
 WrittenDigits writtenDigits(double value);
 // The same text as writeNumber of the value the digits came from.
 std::string writeNumber(const WrittenDigits& number);
+// The figure that text says: the double nearest the written digits, as a correctly rounded
+// reading of the text gives it; NaN and the infinities as such, zero as +0.
+double writtenValue(const WrittenDigits& number);
 
 // magnitude x 10^decimals rounded to a whole number, halves to even, from the exact binary
 // value, as the library's fixed and scientific conversions round it. Nothing for a negative or

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -372,6 +373,38 @@ TEST(WrittenDigits, SinglesRoundTheirExactValueHalvesToEven)
     }
 }
 
+
+// The figure of written digits is what reading their text gives, bit for bit: over every
+// 16411th Single and a spread of doubles of either sign (past 10^22 and below 10^-22 too,
+// where no power of ten is exact), zeros and the non-finite ones.
+TEST(WrittenValue, IsTheValueOfTheWrittenText)
+{
+    const auto textValue = [](const std::string& text) {
+        std::string_view number = text;
+        while (!number.empty() && (number.front() == ' ' || number.front() == '+'))
+            number.remove_prefix(1);
+        double value = 0;
+        std::from_chars(number.data(), number.data() + number.size(), value);
+        return value;
+    };
+    const auto expectSame = [&](const WrittenDigits& d) {
+        const std::string text = writeNumber(d);
+        const double value = writtenValue(d);
+        if (std::isnan(textValue(text)))
+            EXPECT_TRUE(std::isnan(value)) << text;
+        else
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(textValue(text))) << text;
+    };
+    for (std::uint64_t bits = 0; bits < 0xFF800001u; bits += 16411)
+        expectSame(writtenDigits(std::bit_cast<float>(static_cast<std::uint32_t>(bits))));
+    for (std::uint64_t bits = 0; bits < 0xFFF0000000000001u; bits += 0x0000F7A3B1C2D3E5u)
+        expectSame(writtenDigits(std::bit_cast<double>(bits)));
+    const double edges[] = {0.0, -0.0, 2.675, -0.0325, 1e22, 1e23, 1e-22, 1e-23, 36.5, INFINITY, -INFINITY, NAN};
+    for (const double v : edges) {
+        expectSame(writtenDigits(v));
+        expectSame(writtenDigits(static_cast<float>(v)));
+    }
+}
 
 // The reading of plain decimals without a conversion (up to 15 digits, a power of ten up to
 // 10^22) against the C library, over the texts a field or a batch cell holds and the edges of

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace tarnwick::fields {
@@ -154,39 +155,46 @@ std::string formatPattern(const WrittenDigits& number, int decimals)
     if (number.count == 0 || kept < 0)
         return zero();
 
-    // The pattern's digits: the integer part (none below 1), then the places, each taken from
-    // the written digits or a zero where they do not reach.
-    const std::int64_t integerLength = std::max<std::int64_t>(integerDigits, 0);
-    std::string out;
-    out.reserve(static_cast<std::size_t>(integerLength + decimals + 3));
-    if (number.negative)
-        out.push_back('-');
-    const std::size_t first = out.size();
-    const std::int64_t shift = integerDigits - integerLength;  // written index of out[first]
-    for (std::int64_t i = shift; i < shift + integerLength + decimals; ++i)
-        out.push_back(i >= 0 && i < number.count ? number.digits[static_cast<std::size_t>(i)] : '0');
-
-    std::size_t integerEnd = first + static_cast<std::size_t>(integerLength);
+    // The pattern's text is put together in place, on the stack when it is as short as a
+    // thread's figures: a place for the sign, one for a carry, the pattern's digits (the integer
+    // part, none below 1, then the places, each taken from the written digits or a zero where
+    // they do not reach), and one for the point.
+    const auto integerLength = static_cast<std::size_t>(std::max<std::int64_t>(integerDigits, 0));
+    const std::size_t length = integerLength + static_cast<std::size_t>(decimals);
+    char local[64];
+    std::string longer;
+    char* text = local;
+    if (length + 3 > sizeof local) {
+        longer.resize(length + 3);
+        text = longer.data();
+    }
+    char* const digits = text + 2;
+    digits[-1] = '0';
+    const std::int64_t shift = integerDigits - static_cast<std::int64_t>(integerLength);  // written index of digits[0]
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::int64_t at = shift + static_cast<std::int64_t>(i);
+        digits[i] = at >= 0 && at < number.count ? number.digits[static_cast<std::size_t>(at)] : '0';
+    }
     if (kept < number.count && number.digits[static_cast<std::size_t>(kept)] >= '5') {
-        std::size_t i = out.size();
-        while (i > first && out[i - 1] == '9')
-            out[--i] = '0';
-        if (i == first) {
-            out.insert(out.begin() + static_cast<std::ptrdiff_t>(first), '1');
-            ++integerEnd;
-        } else {
-            ++out[i - 1];
-        }
+        char* d = digits + length - 1;
+        while (*d == '9')
+            *d-- = '0';
+        ++*d;  // at worst the carry's place: 9.999 -> 10.00
     }
 
-    const std::size_t significant = out.find_first_not_of('0', first);
-    if (significant == std::string::npos)
-        return zero();  // a negative that rounds to zero shows no sign, as for a text
     // No leading zeros, no digit before the point below 1.
-    const std::size_t integerStart = std::min(significant, integerEnd);
-    out.insert(integerEnd, 1, '.');
-    out.erase(first, integerStart - first);
-    return out;
+    char* const integerEnd = digits + integerLength;
+    char* begin = digits - 1;
+    while (begin < integerEnd && *begin == '0')
+        ++begin;
+    char* const end = digits + length;
+    if (begin == integerEnd && std::all_of(integerEnd, end, [](char c) { return c == '0'; }))
+        return zero();  // a negative that rounds to zero shows no sign, as for a text
+    std::memmove(integerEnd + 1, integerEnd, static_cast<std::size_t>(decimals));
+    *integerEnd = '.';
+    if (number.negative)
+        *--begin = '-';
+    return std::string(begin, end + 1);
 }
 
 }  // namespace tarnwick::fields
