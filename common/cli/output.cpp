@@ -92,7 +92,9 @@ int FdBuffer::sync()
     return drain() ? 0 : -1;
 }
 
-LineBuffer::LineBuffer(int fd) : m_fd(fd) {}
+LineBuffer::LineBuffer(int fd) : LineBuffer(fd, ::isatty(fd) ? 0 : kBlock) {}
+
+LineBuffer::LineBuffer(int fd, std::size_t block) : m_fd(fd), m_block(block) {}
 
 LineBuffer::~LineBuffer()
 {
@@ -124,7 +126,7 @@ LineBuffer::int_type LineBuffer::overflow(int_type c)
     if (traits_type::eq_int_type(c, traits_type::eof()))
         return traits_type::not_eof(c);
     m_pending.push_back(traits_type::to_char_type(c));
-    if (traits_type::to_char_type(c) == '\n' && !writeLines(false))
+    if (traits_type::to_char_type(c) == '\n' && m_pending.size() > m_block && !writeLines(false))
         return traits_type::eof();
     return c;
 }
@@ -132,7 +134,8 @@ LineBuffer::int_type LineBuffer::overflow(int_type c)
 std::streamsize LineBuffer::xsputn(const char* text, std::streamsize size)
 {
     m_pending.append(text, static_cast<std::size_t>(size));
-    if (std::memchr(text, '\n', static_cast<std::size_t>(size)) != nullptr && !writeLines(false))
+    if (m_pending.size() > m_block && std::memchr(text, '\n', static_cast<std::size_t>(size)) != nullptr &&
+        !writeLines(false))
         return 0;
     return size;
 }

@@ -34,11 +34,19 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
-// Standard error for a command line's messages: each line goes out in one write as soon as it
-// ends, where an unbuffered stream writes every piece of it (a batch writes a line per row).
+// Standard error for a command line's messages, which go out whole lines at a time where an
+// unbuffered stream writes every piece of a line. On a terminal each line goes out in one write
+// as soon as it ends, so that a row's message is seen as the row is read; into a file or a pipe
+// the finished lines go out some kilobytes at a time, as a batch writes a line for many of its
+// rows and a write for each cost more than computing the row. What is left goes at a flush and
+// at the end.
 class LineBuffer : public std::streambuf {
 public:
+    static constexpr std::size_t kBlock = 4096;
+    // A line at a time on a terminal, else lines gathered up to kBlock bytes.
     explicit LineBuffer(int fd);
+    // Finished lines are written once more than `block` bytes are waiting; 0: each line.
+    LineBuffer(int fd, std::size_t block);
     LineBuffer(const LineBuffer&) = delete;
     LineBuffer& operator=(const LineBuffer&) = delete;
     ~LineBuffer() override;  // writes what is left of an unfinished line
@@ -51,6 +59,7 @@ protected:
 private:
     bool writeLines(bool all);  // the finished lines, or everything; false when a write failed
     int m_fd;
+    std::size_t m_block;
     std::string m_pending;
 };
 

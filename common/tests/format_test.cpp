@@ -171,9 +171,10 @@ TEST(Number, OneNumberAsAWhole)
 }
 
 
-// Messages go out a line at a time: nothing of a line before it ends, then the whole line in
-// one write, whether it ends in a string or in a character; what is left at the end goes too.
-TEST(LineBuffer, WritesEachLineWhenItEndsInOneWrite)
+// Messages go out in whole lines: nothing of a line before it ends, then, a line at a time, the
+// line in one write, whether it ends in a string or in a character; gathered, the finished lines
+// once more than a block of them waits. What is left goes at a flush and at the end.
+TEST(LineBuffer, WritesWholeLinesALineOrABlockAtATime)
 {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -184,7 +185,7 @@ TEST(LineBuffer, WritesEachLineWhenItEndsInOneWrite)
         return got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
     };
     {
-        LineBuffer messages(ends[1]);
+        LineBuffer messages(ends[1], 0);
         std::ostream err(&messages);
         err << "line " << 7 << ": ";
         EXPECT_EQ(available(), "");
@@ -197,8 +198,18 @@ TEST(LineBuffer, WritesEachLineWhenItEndsInOneWrite)
         err << "unfinished";
     }
     EXPECT_EQ(available(), "unfinished");
+    {
+        LineBuffer messages(ends[1], 16);
+        std::ostream err(&messages);
+        err << "line 2: short\n";  // 14 bytes wait
+        EXPECT_EQ(available(), "");
+        err << "line 3: more" << '\n' << "line 4";
+        EXPECT_EQ(available(), "line 2: short\nline 3: more\n");
+        err << ": last\n";
+        EXPECT_EQ(available(), "");
+    }
+    EXPECT_EQ(available(), "line 4: last\n");
     ::close(ends[0]);
-    ::close(ends[1]);
 }
 
 }  // namespace

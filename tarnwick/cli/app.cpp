@@ -480,10 +480,6 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
     // The row's request and answer, their storage kept from row to row.
     Request request = base;
     Answer answer;
-    // The rows' messages go out a few kilobytes at a time: a write of its own for each noted
-    // row cost the system more than computing the row.
-    std::string messages;
-    constexpr std::size_t kMessageBytes = 4096;
     for (Record record; batch.next(record);) {
         ++read;
         request = base;
@@ -493,20 +489,15 @@ int calculateBatch(const Command& command, std::istream& in, std::ostream& out, 
             answerFor(language, request, name, answer);
         const std::string line = std::to_string(record.line);
         if (!answer.error.empty()) {
-            messages.append(english().say(language, kLineText, {line, answer.error})).push_back('\n');
+            err << english().say(language, kLineText, {line, answer.error}) << '\n';
             ++refused;
         } else if (!answer.note.empty()) {
-            messages.append(english().say(language, kLineText, {line, answer.note})).push_back('\n');
-        }
-        if (messages.size() >= kMessageBytes) {
-            err << messages;
-            messages.clear();
+            err << english().say(language, kLineText, {line, answer.note}) << '\n';
         }
         writer->write(record.line, request, answer, carried(columns, record.fields, before));
         if (out.bad())
             break;  // the output is lost: the write error is told at the end
     }
-    err << messages;
     common::cli::summarize(err, read, refused, language);
     return refused > 0 || writer->anyOut() ? kExitRefused : kExitOk;
 }

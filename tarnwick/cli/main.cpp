@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     // Standard output through a buffer that keeps why a write failed (a full disk, a closed pipe).
     common::cli::FdBuffer buffer(1);
     std::ostream out(&buffer);
-    // Standard error a line at a time: a batch's message for a row is one write, not one per piece.
+    // Standard error in whole lines: each at once on a terminal, gathered into a file or a pipe.
     common::cli::LineBuffer messages(2);
     std::ostream err(&messages);
     return tarnwick::cli::run(argc, argv, std::cin, out, err);
