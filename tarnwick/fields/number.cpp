@@ -32,15 +32,18 @@ constexpr std::int64_t kDecadesBeyondDouble = 400;
 constexpr std::int64_t kWrittenExponentCap = 1'000'000'000'000'000;
 
 // 10^0 to 10^22, each exactly a double.
-constexpr std::array<double, 23> kExactPowersOf10 = [] {
-    std::array<double, 23> powers{};
-    double power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto kExactPowersOf10 = powersOf<double, 23>(10);
+
+// whole x 10^power when both are exactly doubles (up to 15 digits, a power of ten up to
+// 10^22): one multiplication or division of the two, correctly rounded, the same double as a
+// decimal conversion of the text gives (the fast path of decimal reading). Nothing otherwise.
+std::optional<double> exactDecimal(std::int64_t whole, std::int64_t power)
+{
+    if (whole >= 1'000'000'000'000'000 || power < -22 || power > 22)
+        return std::nullopt;
+    const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
+    return power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+}
 
 // The value of the digits of a hex or octal literal; stops at the first digit the base lacks.
 // Read as an unsigned number: "&HFFFF" is 65535, not -1.
@@ -159,18 +162,11 @@ double readNumber(std::string_view text)
     if (exponent > kDecadesBeyondDouble)
         return infinity;
 
-    // Up to 15 digits are an integer a double holds exactly, and so is a power of ten up to
-    // 10^22: one multiplication or division of the two is then correctly rounded, the same
-    // double as the decimal conversion below gives (the fast path of decimal reading).
-    if (count <= 15) {
-        const std::int64_t power = exponent - static_cast<std::int64_t>(count);
-        if (power >= -22 && power <= 22) {
-            const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
-            const auto whole = static_cast<double>(leading);
-            const double value = power < 0 ? whole / scale : whole * scale;
-            return negative ? -value : value;
-        }
-    }
+    // Up to 15 digits: their whole number and a power of ten, as the decimal conversion below
+    // gives it.
+    if (count <= 15)
+        if (const auto value = exactDecimal(leading, exponent - static_cast<std::int64_t>(count)))
+            return negative ? -*value : *value;
 
     // The significant digits, as many as rounding can need; past them a single sticky digit
     // stands for whatever nonzero digits follow.
@@ -320,15 +316,7 @@ bool roundSingleDigits(float value, WrittenDigits& number)
 // 128-bit integers, which GCC and Clang both have: a double's 53 bits times a power of five.
 __extension__ using Wide = unsigned __int128;
 
-constexpr std::array<std::uint64_t, 28> kPowersOf5 = [] {
-    std::array<std::uint64_t, 28> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 5;
-    }
-    return powers;
-}();
+constexpr auto kPowersOf5 = powersOf<std::uint64_t, 28>(5);
 
 // A magnitude times 10^decimals, exactly: its whole part, and its rest against one half (-1
 // below, 0 equal, 1 above); nothing when the whole part does not fit 64 bits, or the power of
@@ -528,17 +516,15 @@ double writtenValue(const WrittenDigits& number)
     }
     if (number.count == 0)
         return 0;
-    // The digits as a whole number (15 at most, exact in a double) times a power of ten: within
-    // 10^22 a power is exact too, and one multiplication or division is correctly rounded.
+    // The digits as a whole number (15 at most) times a power of ten.
     const int count = std::min(number.count, 15);
     std::int64_t whole = 0;
     for (int i = 0; i < count; ++i)
         whole = whole * 10 + (number.digits[static_cast<std::size_t>(i)] - '0');
     const int power = number.exponent - count + 1;
     double value = 0;
-    if (power >= -22 && power <= 22) {
-        const double scale = kExactPowersOf10[static_cast<std::size_t>(power < 0 ? -power : power)];
-        value = power < 0 ? static_cast<double>(whole) / scale : static_cast<double>(whole) * scale;
+    if (const auto exact = exactDecimal(whole, power)) {
+        value = *exact;
     } else {
         // "<digits>e<power>": 15 digits, the 'e', a sign and 3 digits at most.
         char text[32];

@@ -8,16 +8,21 @@
 
 namespace tarnwick::fields {
 
-// 10^0 to 10^19, every power of ten a 64-bit unsigned integer holds.
-inline constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
+// base^0 to base^(N - 1).
+template <class T, std::size_t N>
+constexpr std::array<T, N> powersOf(T base)
+{
+    std::array<T, N> powers{};
+    T power = 1;
+    for (T& p : powers) {
         p = power;
-        power *= 10;
+        power *= base;
     }
     return powers;
-}();
+}
+
+// 10^0 to 10^19, every power of ten a 64-bit unsigned integer holds.
+inline constexpr auto kPowersOf10 = powersOf<std::uint64_t, 20>(10);
 
 // The value of a field's text. Blanks, tabs and line feeds anywhere are ignored; the longest
 // numeric prefix counts (sign, digits, one point, exponent; or &H / &O for hex and octal);
